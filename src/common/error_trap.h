@@ -1,0 +1,110 @@
+#pragma once
+// The error trap: the procedure trace that every procedure reports its entry
+// and exit to, and the path by which an error reaches the error report.
+//
+// Procedures use the RAII guard rather than calling TraceProc themselves:
+//
+//   void CloseFiles() {
+//       ProcTrace trace("-CloseFiles", ALLNEEDW);
+//       ...
+//   }
+//
+// and a procedure with its own error handler runs its body through
+// RunTrapped, which reports any error with code 1 and then leaves:
+//
+//   void openfile_Click() {
+//       ProcTrace trace("+openfile_Click", KWMAIN, ProcTrace::WithHandler);
+//       RunTrapped(trace, [&] { ... });
+//   }
+//
+// An error that escapes a procedure without a handler leaves its entry on the
+// stack (as it never reached its exit), so the report shows where the error
+// came from; the catching procedure's report then cuts the stack back.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kw {
+
+// A run-time error with the historic error number (53 file not found, ...).
+class KwError : public std::runtime_error {
+public:
+    KwError(int16_t number, const std::string& description = {})
+        : std::runtime_error(description), number_(number) {}
+    int16_t number() const { return number_; }
+
+private:
+    int16_t number_;
+};
+
+// The standard description of a run-time error number, as the toolkit gives it.
+std::string ErrorDescription(int16_t number);
+
+struct TraceStackState {
+    std::vector<std::string> Entries{std::string()}; // slot 0 never used
+    std::string ListText;
+    std::string LastPopped;
+    std::string StackMessage;
+    int16_t Depth = 0;
+    int16_t SearchIndex = 0;
+    std::string LineBreak = "\n";
+};
+
+inline TraceStackState TraceStack;
+
+// Set before risky steps; quoted by the error report. 3000 = starting a word
+// processor, -444 = creating a report's output file.
+inline int16_t ProgramLocation = 0;
+inline std::string FileBeingOpened;
+inline std::string CreatedFileName;
+
+// The one entry of the error trap. Codes: 1 report and cut back, 2 log and cut
+// back, 3 both, 4 push, 5 pop, 6 cut back, 7 cut back and pop, 8 list.
+void TraceProc(int16_t code, int16_t errorNumber, std::string& errorText, std::string& fileName,
+               std::string& procName);
+// Convenience form for codes that write nothing back.
+void TraceProc(int16_t code, int16_t errorNumber, const std::string& errorText, const std::string& fileName,
+               const std::string& procName);
+
+void ProcStack(int16_t operation, const std::string& fileName, std::string& procName,
+               std::vector<std::string>& list);
+void FindStackEntry(const std::string& fileName, const std::string& procName,
+                    const std::vector<std::string>& list, int& top, int& found);
+std::string StackEntryText(const std::string& fileName, const std::string& procName);
+void LogError(int16_t errorNumber, const std::string& errorText, const std::string& fileName,
+              const std::string& procName);
+void ReportInternalError(int16_t errorNumber, const std::string& errorText, const std::string& failingPart,
+                         int16_t appErrorNumber, const std::string& appErrorText, const std::string& fileName,
+                         const std::string& procName);
+
+// RAII trace guard: pushes on construction; on a normal exit pops with code 5
+// (WithHandler) or 7 (NoHandler). During unwinding by an error it leaves the
+// entry in place for the report.
+class ProcTrace {
+public:
+    enum Kind { NoHandler, WithHandler };
+    ProcTrace(const char* procName, const char* fileName, Kind kind = NoHandler);
+    ~ProcTrace();
+    ProcTrace(const ProcTrace&) = delete;
+    ProcTrace& operator=(const ProcTrace&) = delete;
+
+    const char* procName() const { return procName_; }
+    const char* fileName() const { return fileName_; }
+
+private:
+    const char* procName_;
+    const char* fileName_;
+    Kind kind_;
+    int uncaught_;
+};
+
+// Runs a procedure body; an error escaping it is reported with code 1 (the
+// error report window), after which the procedure leaves normally. Returns
+// true when the body finished without an error.
+bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body);
+
+} // namespace kw

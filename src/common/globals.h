@@ -1,0 +1,38 @@
+#pragma once
+// Globals shared by every subsystem: folders, the report kind and output
+// destination, and the signal codes by which handlers and timers talk.
+
+#include <cstdint>
+#include <string>
+
+namespace kw {
+
+// Folders, each kept as text with a trailing separator.
+inline std::string ProgramPath; // program folder: language, option and side files
+inline std::string DataPath;    // data folder used to open the database files
+inline std::string DataPathShow; // data folder as shown to the user, when it differs from DataPath
+inline std::string WorkPath;    // folder of work files: the data folder or the private work folder
+
+// Language file and the companion files named after it.
+inline std::string LanguageFile = "English.kww";
+inline int16_t LanguageLoaded = 0;
+inline std::string HelpFile;
+inline std::string ReportTextFile;
+inline std::string WordingFile;
+
+// 2323 during start-up, 22222 while a GEDCOM import runs, 31233 program ending, 97531 exit requested.
+inline int32_t SignalCode = 0;
+// 999 when the user pressed Cancel.
+inline int32_t StopFlag = 0;
+// The report or utility a window serves ("A", "G", "T", "R", ...).
+inline std::string ReportKind;
+// 1 printer, 2 preview, 3 text file, 4 RTF file, 5 calendar export, 7 HTML.
+inline int16_t OutputDestination = 0;
+inline int16_t RtfKind = 0;
+inline std::string OutputMode;
+
+// Mode in and result out of the person selection window.
+inline int32_t SelectResult = 0;
+inline std::string ReturnText;
+
+} // namespace kw
