@@ -1,0 +1,30 @@
+#include "platform/window_registry.h"
+
+#include "support/qt_app.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowRegistry, KnowsLoadedWindowsUntilTheyAreDestroyed)
+{
+    kw::test::EnsureApp();
+    auto& registry = kw::windows();
+    auto* select = new QDialog;
+    auto* edit = new QDialog;
+    registry.add("SelectF", select);
+    registry.add("EditForm", edit);
+    EXPECT_EQ(registry.loadedNames(), (std::vector<std::string>{"SelectF", "EditForm"}));
+
+    delete select;
+    EXPECT_FALSE(registry.isLoaded("SelectF"));
+    EXPECT_EQ(registry.find("EditForm"), edit);
+
+    EXPECT_TRUE(registry.unload("EditForm"));
+    EXPECT_FALSE(registry.unload("EditForm"));
+    EXPECT_TRUE(registry.loadedNames().empty());
+}
+
+} // namespace
