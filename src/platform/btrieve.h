@@ -7,6 +7,73 @@
 // key values are kept in their collated form so that the index order is the
 // key order. The caller's position block names the open file and its current
 // record; nothing but this layer changes it.
+//
+// Storage. One SQLite database per file (WAL journal, synchronous NORMAL):
+//   kw_file     one row: a signature and the specification block the file was
+//               created with (collating sequence included);
+//   kw_records  pos INTEGER PRIMARY KEY AUTOINCREMENT, image BLOB, k0..kN BLOB.
+// Column kN holds key N of the image: its bytes mapped through the collating
+// sequence when the key has the alternate-collate flag, NULL when the key is a
+// null key and every byte of it is the null value (so the record is absent from
+// that key). Each key has one index on kN (UNIQUE for keys without
+// duplicates); SQLite orders equal index values by rowid, so duplicates come in
+// insertion order. Positions are rowids; AUTOINCREMENT never hands out a
+// position twice, so a position kept from get position never names a later
+// record. Every key value is a bound parameter.
+//
+// Opening. The path is the key buffer up to its first NUL, without trailing
+// blanks; the file name is matched without regard to letter case. Position
+// blocks that open the same file share one SQLite connection, so a write
+// through one is read through the other at once. Open modes: 0 normal;
+// -1 accelerated (writes are gathered into transactions of
+// AcceleratedCommitInterval writes, committed when full and when the block is
+// closed: a crash loses at most one uncommitted batch); -2 read-only (writes
+// answer B_READ_ONLY). A file that the system does not let us write opens in
+// any mode and answers B_READ_ONLY to writes.
+//
+// The position block holds only a handle (slot and serial number) of an open
+// position kept inside this layer; a block that names no open position
+// (128 blanks, closed, or closed by stop) answers B_FILE_NOT_OPEN. Opening
+// through a block that is still open closes what it named first.
+//
+// Cursor states of an open position:
+//   no current record  right after open. Get next, get previous, get position,
+//                      update and delete answer B_INVALID_POSITIONING.
+//   on a record        after a successful get, insert or update: the record is
+//                      current, reached through one key (the key number of
+//                      that call) and remembered as (key value, position).
+//                      Get next / previous continue from there in that key and
+//                      answer B_DIFFERENT_KEY_NUMBER when called with another.
+//                      Every move seeks afresh from (key value, position), so a
+//                      write through another block never spoils this one: when
+//                      the other block changed or deleted the current record,
+//                      get next continues from where the record stood.
+//                      A record reached by get direct, insert or update whose
+//                      key in that key number is null has no place in that
+//                      key: get next / previous answer B_INVALID_POSITIONING.
+//   after a delete     the current record was deleted through this block: get
+//                      next / previous continue from where it stood; update,
+//                      delete and get position answer B_INVALID_POSITIONING.
+// A call that fails (any status but B_OK, and B_DATA_BUFFER_LENGTH on a get)
+// changes neither the position nor the buffers nor the lengths. In particular
+// a get equal that answers B_KEY_NOT_FOUND, or a get next that answers
+// B_END_OF_FILE, leaves the previous record current: a following get next
+// continues after that record, and an update still checks against it (a key
+// that is not modifiable refuses the change with B_NON_MODIFIABLE_KEY, which
+// keeps a record image read under another number from overwriting it).
+//
+// Buffers. Gets copy the record into the data buffer and set the data length
+// to the record's length; when the buffer is shorter, as much as fits is
+// copied, the data length says how much, the record becomes current all the
+// same, and the status is B_DATA_BUFFER_LENGTH. The key buffer receives the
+// record's key value in the key of the call, in its stored (uncollated) bytes,
+// blank-filled to KeyBufferSize. Insert and update take the record's length
+// from the data length: exactly the record length for fixed-length files, the
+// fixed part plus 0 to MaxVariablePartLength bytes for variable-length files;
+// any other length answers B_DATA_BUFFER_LENGTH. Stat copies as much of the
+// statistics as fits and answers B_DATA_BUFFER_LENGTH when not all did.
+// Get greater (8), get less (10) and get less or equal (11) are not offered
+// and answer B_INVALID_OPERATION.
 
 #include <array>
 #include <cstdint>
@@ -62,20 +129,29 @@ enum BtrStatusCode : int16_t {
     B_FILE_NOT_FOUND = 12,
     B_DISK_FULL = 18,
     B_RECORD_MANAGER_INACTIVE = 20,
+    B_KEY_BUFFER_TOO_SHORT = 21,
     B_DATA_BUFFER_LENGTH = 22,
+    B_INVALID_KEY_POSITION = 27, // a key of a create call lies outside the record or is not a plain string key
     B_INVALID_RECORD_LENGTH = 28,
     B_NOT_A_RECORD_MANAGER_FILE = 30,
     B_DIRECTORY_INVALID = 35,
     B_INVALID_RECORD_ADDRESS = 43,
     B_READ_ONLY = 46,
+    B_INVALID_ALT_SEQUENCE = 48, // the collating sequence of a create call is missing or lacks its signature
     B_VARIABLE_RECORD_DAMAGE = 54,
     B_COMPRESSION_BUFFER_SHORT = 58,
     B_FILE_ALREADY_EXISTS = 59,
+    B_FILE_LOCKED = 85, // the file is open here (create) or locked by another program
     B_PERMISSION_ERROR = 94,
 };
 
 constexpr int KeyBufferSize = 128;
 constexpr int PositionBlockSize = 128;
+
+// Longest text part of a variable-length record after its fixed part.
+constexpr int MaxVariablePartLength = 22000;
+// Writes gathered into one transaction by an accelerated opening.
+constexpr int AcceleratedCommitInterval = 1000;
 
 using PositionBlock = std::array<char, PositionBlockSize>;
 
@@ -126,7 +202,16 @@ struct BtrFileSpec {
     std::vector<uint8_t> collatingSequence; // 265 bytes (signature, 8-byte name, 256-byte table) or empty
 };
 
+// The collating sequence block: signature byte, 8-byte name, 256-byte table in
+// which byte n is the value the character of code n compares as.
+constexpr int CollatingSequenceSize = 265;
+constexpr uint8_t CollatingSignature = 0xAC;
+constexpr int CollatingTableOffset = 9;
+
 // Encodes a specification into the create call's byte layout, and back.
+// Decoding refuses what the record manager cannot keep: keys that lie outside
+// the record, segmented or non-string keys, key flags it does not know, keys
+// longer than the key buffer, and a collate key without its collating block.
 std::vector<char> EncodeFileSpec(const BtrFileSpec& spec);
 bool DecodeFileSpec(const char* data, int dataLen, BtrFileSpec& spec);
 
@@ -137,7 +222,13 @@ constexpr int StatRecordCountOffset = 6;
 
 // Groups every write made while it lives, on every open file, into one unit:
 // commit() keeps them all; leaving the scope without commit() undoes them all.
-// Guards nest; only the outermost one commits or rolls back.
+// Guards nest; only the outermost one commits or rolls back. An inner guard
+// left without commit() dooms the unit: the outermost commit() then rolls
+// everything back and returns false. A file joins the unit at its first write;
+// open accelerated batches are committed when the outermost guard starts, so
+// a rollback undoes the guarded writes only. Each file commits atomically; the
+// files commit one after another, so a failure in the middle of the commit
+// (disk full) rolls back only the files not yet committed.
 class RecordTransaction {
 public:
     RecordTransaction();

@@ -1,0 +1,468 @@
+// One record-manager file as a SQLite database (layout in btrieve.h).
+
+#include "platform/btrieve_file.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cctype>
+#include <cstring>
+#include <system_error>
+
+namespace kw::btrieve_detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written into every file we create; a database without it is not ours.
+constexpr const char* FileSignature = "KW6 record manager 1";
+// How long a write waits for a lock held by another program.
+constexpr int BusyTimeoutMs = 5000;
+
+std::string KeyColumn(int key)
+{
+    return "k" + std::to_string(key);
+}
+
+int16_t StatusOf(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return B_OK;
+    case SQLITE_CONSTRAINT:
+        return B_DUPLICATE_KEY; // the only constraints are the unique key indexes
+    case SQLITE_FULL:
+        return B_DISK_FULL;
+    case SQLITE_READONLY:
+        return B_READ_ONLY;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return B_FILE_LOCKED;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return B_PERMISSION_ERROR;
+    default:
+        return B_IO_ERROR;
+    }
+}
+
+int Execute(sqlite3* db, const std::string& sql)
+{
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+// Resets a statement when the call that used it ends, so that no statement
+// holds a read snapshot between calls.
+class Use {
+public:
+    explicit Use(Statement& statement) : stmt_(statement.get()) {}
+    ~Use() { sqlite3_reset(stmt_); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* operator*() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+void BindBytes(sqlite3_stmt* stmt, int parameter, const std::string& bytes)
+{
+    sqlite3_bind_blob(stmt, parameter, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+std::string SchemaSql(const BtrFileSpec& spec)
+{
+    std::string sql = "CREATE TABLE kw_file(signature TEXT NOT NULL, spec BLOB NOT NULL);"
+                      "CREATE TABLE kw_records(pos INTEGER PRIMARY KEY AUTOINCREMENT, image BLOB NOT NULL";
+    for (size_t k = 0; k < spec.keys.size(); ++k)
+        sql += ", " + KeyColumn(static_cast<int>(k)) + " BLOB";
+    sql += ");";
+    for (size_t k = 0; k < spec.keys.size(); ++k) {
+        const std::string column = KeyColumn(static_cast<int>(k));
+        const bool unique = (spec.keys[k].flags & KF_DUPLICATES) == 0;
+        sql += std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + "kw_key" + std::to_string(k) +
+               " ON kw_records(" + column + ");";
+    }
+    return sql;
+}
+
+// The seek statements of one key. Duplicates are told apart by position, so a
+// walk moves on (key value, position): the rest of the current value's
+// duplicates first, then the next value. The two halves are separate searches
+// because SQLite seeks a row-value comparison on its first column only.
+std::string SeekSql(int key, Seek seek)
+{
+    const std::string k = KeyColumn(key);
+    const std::string select = "SELECT pos, image FROM kw_records WHERE ";
+    const std::string up = " ORDER BY " + k + ", pos LIMIT 1";
+    const std::string down = " ORDER BY " + k + " DESC, pos DESC LIMIT 1";
+    switch (seek) {
+    case Seek::Equal:
+        return select + k + " = ?1" + up;
+    case Seek::GreaterOrEqual:
+        return select + k + " >= ?1" + up;
+    case Seek::First:
+        return select + k + " IS NOT NULL" + up;
+    case Seek::Last:
+        return select + k + " IS NOT NULL" + down;
+    case Seek::Next:
+        return "SELECT pos, image FROM (" + select + k + " = ?1 AND pos > ?2 ORDER BY pos LIMIT 1)"
+               " UNION ALL SELECT pos, image FROM (" + select + k + " > ?1" + up + ") LIMIT 1";
+    case Seek::Previous:
+        return "SELECT pos, image FROM (" + select + k + " = ?1 AND pos < ?2 ORDER BY pos DESC LIMIT 1)"
+               " UNION ALL SELECT pos, image FROM (" + select + k + " < ?1" + down + ") LIMIT 1";
+    }
+    return {};
+}
+
+bool Writable(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+}
+
+std::string UriPath(const fs::path& path)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : fs::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::strchr("/-._~", c) != nullptr) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += Hex[byte >> 4];
+            uri += Hex[byte & 0x0F];
+        }
+    }
+    return uri;
+}
+
+// A read-only medium cannot hold SQLite's lock files beside the database, so
+// SQLite is told that nothing changes the file while we read it.
+std::string ReadOnlyUri(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const bool folderWritable = access(folder.c_str(), W_OK) == 0;
+    return "file:" + UriPath(path) + (folderWritable ? "?mode=ro" : "?immutable=1");
+}
+
+} // namespace
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+int Statement::prepare(sqlite3* db, const std::string& sql)
+{
+    return sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+}
+
+RecordFile::~RecordFile()
+{
+    if (transaction_ != Transaction::None)
+        rollback();
+    // The statements are finalized after this body; close_v2 waits for them.
+    sqlite3_close_v2(db_);
+}
+
+int16_t RecordFile::Create(const fs::path& path, const BtrFileSpec& spec)
+{
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = Execute(db, "PRAGMA journal_mode=WAL; BEGIN; " + SchemaSql(spec));
+    if (rc == SQLITE_OK) {
+        Statement meta;
+        rc = meta.prepare(db, "INSERT INTO kw_file(signature, spec) VALUES (?1, ?2)");
+        if (rc == SQLITE_OK) {
+            const std::vector<char> block = EncodeFileSpec(spec);
+            sqlite3_bind_text(meta.get(), 1, FileSignature, -1, SQLITE_STATIC);
+            sqlite3_bind_blob(meta.get(), 2, block.data(), static_cast<int>(block.size()), SQLITE_STATIC);
+            rc = sqlite3_step(meta.get());
+            if (rc == SQLITE_DONE)
+                rc = SQLITE_OK;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = Execute(db, "COMMIT");
+    const int16_t status = StatusOf(rc);
+    sqlite3_close(db);
+    if (status != B_OK) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+    return status;
+}
+
+int16_t RecordFile::Open(const fs::path& path, std::unique_ptr<RecordFile>& file)
+{
+    std::unique_ptr<RecordFile> opened(new RecordFile);
+    opened->writable_ = Writable(path);
+    const int rc = opened->writable_
+                       ? sqlite3_open_v2(path.c_str(), &opened->db_, SQLITE_OPEN_READWRITE, nullptr)
+                       : sqlite3_open_v2(ReadOnlyUri(path).c_str(), &opened->db_,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_CANTOPEN)
+        return B_FILE_NOT_FOUND;
+    if (rc != SQLITE_OK)
+        return StatusOf(rc);
+    sqlite3_busy_timeout(opened->db_, BusyTimeoutMs);
+
+    // Whatever cannot be read as our signature and a valid specification is not ours.
+    Statement meta;
+    if (meta.prepare(opened->db_, "SELECT signature, spec FROM kw_file") != SQLITE_OK)
+        return B_NOT_A_RECORD_MANAGER_FILE;
+    if (sqlite3_step(meta.get()) != SQLITE_ROW)
+        return B_NOT_A_RECORD_MANAGER_FILE;
+    const auto* signature = reinterpret_cast<const char*>(sqlite3_column_text(meta.get(), 0));
+    const auto* block = static_cast<const char*>(sqlite3_column_blob(meta.get(), 1));
+    if (signature == nullptr || std::strcmp(signature, FileSignature) != 0 ||
+        DecodeSpecBlock(block, sqlite3_column_bytes(meta.get(), 1), opened->spec_) != B_OK)
+        return B_NOT_A_RECORD_MANAGER_FILE;
+    sqlite3_reset(meta.get());
+
+    if (Execute(opened->db_, "PRAGMA synchronous=NORMAL") != SQLITE_OK)
+        return B_IO_ERROR;
+    const int16_t status = opened->prepareStatements();
+    if (status != B_OK)
+        return status;
+    file = std::move(opened);
+    return B_OK;
+}
+
+int16_t RecordFile::prepareStatements()
+{
+    const int keys = keyCount();
+    seeks_ = std::vector<std::array<Statement, SeekKinds>>(static_cast<size_t>(keys));
+    scratchKeys_.resize(static_cast<size_t>(keys));
+    std::string columns, parameters, assignments;
+    for (int k = 0; k < keys; ++k) {
+        for (int s = 0; s < SeekKinds; ++s) {
+            if (seeks_[k][s].prepare(db_, SeekSql(k, static_cast<Seek>(s))) != SQLITE_OK)
+                return B_NOT_A_RECORD_MANAGER_FILE;
+        }
+        columns += ", " + KeyColumn(k);
+        parameters += ", ?" + std::to_string(k + 2);
+        assignments += ", " + KeyColumn(k) + " = ?" + std::to_string(k + 2);
+    }
+    const std::string at = std::to_string(keys + 2);
+    const bool prepared =
+        readAt_.prepare(db_, "SELECT pos, image FROM kw_records WHERE pos = ?1") == SQLITE_OK &&
+        insert_.prepare(db_, "INSERT INTO kw_records(image" + columns + ") VALUES (?1" + parameters + ")") ==
+            SQLITE_OK &&
+        update_.prepare(db_, "UPDATE kw_records SET image = ?1" + assignments + " WHERE pos = ?" + at) ==
+            SQLITE_OK &&
+        delete_.prepare(db_, "DELETE FROM kw_records WHERE pos = ?1") == SQLITE_OK &&
+        count_.prepare(db_, "SELECT count(*) FROM kw_records") == SQLITE_OK;
+    return prepared ? B_OK : B_NOT_A_RECORD_MANAGER_FILE;
+}
+
+void RecordFile::keyOf(int key, const char* image, KeyValue& value) const
+{
+    const BtrKeySpec& spec = spec_.keys[key];
+    const char* bytes = image + spec.position - 1;
+    const auto length = static_cast<size_t>(spec.length);
+    if (spec.flags & KF_NULL) {
+        value.null = true;
+        for (size_t i = 0; i < length && value.null; ++i)
+            value.null = static_cast<uint8_t>(bytes[i]) == spec.nullValue;
+        if (value.null) {
+            value.bytes.clear();
+            return;
+        }
+    }
+    value.null = false;
+    value.bytes.assign(bytes, length);
+    if (spec.flags & KF_ALT_COLLATE) {
+        const uint8_t* table = spec_.collatingSequence.data() + CollatingTableOffset;
+        for (char& c : value.bytes)
+            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
+    }
+}
+
+void RecordFile::searchValueOf(int key, const char* keyBuffer, KeyValue& value) const
+{
+    const BtrKeySpec& spec = spec_.keys[key];
+    value.null = false;
+    value.bytes.assign(keyBuffer, static_cast<size_t>(spec.length));
+    if (spec.flags & KF_ALT_COLLATE) {
+        const uint8_t* table = spec_.collatingSequence.data() + CollatingTableOffset;
+        for (char& c : value.bytes)
+            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
+    }
+}
+
+bool RecordFile::acceptsLength(int length) const
+{
+    if (spec_.fileFlags & FF_VARIABLE)
+        return length >= spec_.recordLength && length <= spec_.recordLength + MaxVariablePartLength;
+    return length == spec_.recordLength;
+}
+
+Statement& RecordFile::seekStatement(int key, Seek seek)
+{
+    return seeks_[static_cast<size_t>(key)][static_cast<size_t>(seek)];
+}
+
+int16_t RecordFile::read(int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest, int capacity,
+                         Reached& reached)
+{
+    Use stmt(seekStatement(key, seek));
+    if (seek != Seek::First && seek != Seek::Last)
+        BindBytes(*stmt, 1, from.bytes);
+    if (seek == Seek::Next || seek == Seek::Previous)
+        sqlite3_bind_int64(*stmt, 2, fromPosition);
+    const int rc = sqlite3_step(*stmt);
+    if (rc == SQLITE_DONE)
+        return seek == Seek::Equal ? B_KEY_NOT_FOUND : B_END_OF_FILE;
+    if (rc != SQLITE_ROW)
+        return StatusOf(rc);
+    takeRow(*stmt, key, dest, capacity, reached);
+    return B_OK;
+}
+
+// Copies the (position, image) row a statement stands on into the caller's
+// buffer and takes the record's key in key `key` from the whole image.
+void RecordFile::takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const
+{
+    reached.position = sqlite3_column_int64(stmt, 0);
+    const auto* image = static_cast<const char*>(sqlite3_column_blob(stmt, 1));
+    reached.length = sqlite3_column_bytes(stmt, 1);
+    const int copied = reached.length < capacity ? reached.length : capacity;
+    if (copied > 0)
+        std::memcpy(dest, image, static_cast<size_t>(copied));
+    const BtrKeySpec& spec = spec_.keys[static_cast<size_t>(key)];
+    assert(spec.position - 1 + spec.length <= reached.length && "a stored record holds every key");
+    keyOf(key, image, reached.keyValue);
+    reached.keyBytes.assign(image + spec.position - 1, static_cast<size_t>(spec.length));
+}
+
+int16_t RecordFile::readAt(int64_t position, int key, char* dest, int capacity, Reached& reached)
+{
+    Use stmt(readAt_);
+    sqlite3_bind_int64(*stmt, 1, position);
+    const int rc = sqlite3_step(*stmt);
+    if (rc == SQLITE_DONE)
+        return B_INVALID_RECORD_ADDRESS;
+    if (rc != SQLITE_ROW)
+        return StatusOf(rc);
+    takeRow(*stmt, key, dest, capacity, reached);
+    return B_OK;
+}
+
+void RecordFile::bindKeys(sqlite3_stmt* stmt, const char* image, int firstParameter)
+{
+    for (int k = 0; k < keyCount(); ++k) {
+        KeyValue& value = scratchKeys_[static_cast<size_t>(k)];
+        keyOf(k, image, value);
+        if (value.null)
+            sqlite3_bind_null(stmt, firstParameter + k);
+        else
+            BindBytes(stmt, firstParameter + k, value.bytes);
+    }
+}
+
+int16_t RecordFile::insert(const char* image, int length, int64_t& position)
+{
+    Use stmt(insert_);
+    sqlite3_bind_blob(*stmt, 1, image, length, SQLITE_STATIC);
+    bindKeys(*stmt, image, 2);
+    const int rc = sqlite3_step(*stmt);
+    if (rc != SQLITE_DONE)
+        return StatusOf(rc);
+    position = sqlite3_last_insert_rowid(db_);
+    return B_OK;
+}
+
+int16_t RecordFile::storedImage(int64_t position, std::string& image)
+{
+    Use stmt(readAt_);
+    sqlite3_bind_int64(*stmt, 1, position);
+    const int rc = sqlite3_step(*stmt);
+    if (rc == SQLITE_DONE)
+        return B_INVALID_POSITIONING;
+    if (rc != SQLITE_ROW)
+        return StatusOf(rc);
+    image.assign(static_cast<const char*>(sqlite3_column_blob(*stmt, 1)),
+                 static_cast<size_t>(sqlite3_column_bytes(*stmt, 1)));
+    return B_OK;
+}
+
+int16_t RecordFile::update(int64_t position, const char* image, int length)
+{
+    int16_t status = storedImage(position, scratchImage_);
+    if (status != B_OK)
+        return status;
+    for (const BtrKeySpec& key : spec_.keys) {
+        const size_t at = static_cast<size_t>(key.position - 1);
+        if ((key.flags & KF_MODIFIABLE) == 0 &&
+            scratchImage_.compare(at, static_cast<size_t>(key.length), image + at, static_cast<size_t>(key.length)) != 0)
+            return B_NON_MODIFIABLE_KEY;
+    }
+    Use stmt(update_);
+    sqlite3_bind_blob(*stmt, 1, image, length, SQLITE_STATIC);
+    bindKeys(*stmt, image, 2);
+    sqlite3_bind_int64(*stmt, keyCount() + 2, position);
+    status = StatusOf(sqlite3_step(*stmt));
+    return status;
+}
+
+int16_t RecordFile::remove(int64_t position)
+{
+    Use stmt(delete_);
+    sqlite3_bind_int64(*stmt, 1, position);
+    const int rc = sqlite3_step(*stmt);
+    if (rc != SQLITE_DONE)
+        return StatusOf(rc);
+    return sqlite3_changes(db_) == 1 ? B_OK : B_INVALID_POSITIONING;
+}
+
+int16_t RecordFile::count(int64_t& records)
+{
+    Use stmt(count_);
+    const int rc = sqlite3_step(*stmt);
+    if (rc != SQLITE_ROW)
+        return StatusOf(rc);
+    records = sqlite3_column_int64(*stmt, 0);
+    return B_OK;
+}
+
+int16_t RecordFile::begin(Transaction kind)
+{
+    const int16_t status = StatusOf(Execute(db_, "BEGIN IMMEDIATE"));
+    if (status == B_OK) {
+        transaction_ = kind;
+        batchWrites_ = 0;
+    }
+    return status;
+}
+
+int16_t RecordFile::commit()
+{
+    const int16_t status = StatusOf(Execute(db_, "COMMIT"));
+    if (status == B_OK)
+        transaction_ = Transaction::None;
+    else
+        rollback();
+    return status;
+}
+
+void RecordFile::rollback()
+{
+    if (!sqlite3_get_autocommit(db_))
+        Execute(db_, "ROLLBACK");
+    transaction_ = Transaction::None;
+}
+
+bool RecordFile::lostTransaction() const
+{
+    return transaction_ != Transaction::None && sqlite3_get_autocommit(db_);
+}
+
+} // namespace kw::btrieve_detail

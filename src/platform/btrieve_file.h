@@ -1,0 +1,127 @@
+#pragma once
+// One database file of the record manager as a SQLite database: its connection,
+// its specification, its prepared statements and the reads and writes the call
+// entry is made of. Used only by btrieve.cpp.
+
+#include "platform/btrieve.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kw::btrieve_detail {
+
+// Decodes a specification block and says why it is refused (B_OK when it is not).
+int16_t DecodeSpecBlock(const char* data, int dataLen, BtrFileSpec& spec);
+
+// A prepared statement, finalized with its owner.
+class Statement {
+public:
+    Statement() = default;
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    int prepare(sqlite3* db, const std::string& sql);
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The ways a read finds its record in one key.
+enum class Seek : uint8_t { Equal, GreaterOrEqual, First, Last, Next, Previous };
+constexpr int SeekKinds = 6;
+
+// A key value as stored in a key column: collated bytes, or null.
+struct KeyValue {
+    std::string bytes;
+    bool null = false;
+};
+
+// What a read brought back besides the copied image: the record's position,
+// its full length (the copy may be shorter), and its value in the key of the
+// read both as stored in the key column and as the record's own bytes.
+struct Reached {
+    int64_t position = 0;
+    int length = 0;
+    KeyValue keyValue;
+    std::string keyBytes;
+};
+
+// Which transaction the connection is in.
+enum class Transaction : uint8_t { None, Batch, Guarded };
+
+class RecordFile {
+public:
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Creates an empty file at path (which must not exist) with spec.
+    static int16_t Create(const std::filesystem::path& path, const BtrFileSpec& spec);
+    // Opens the file at path (which exists); the status says why it could not.
+    static int16_t Open(const std::filesystem::path& path, std::unique_ptr<RecordFile>& file);
+
+    const BtrFileSpec& spec() const { return spec_; }
+    bool writable() const { return writable_; }
+    int keyCount() const { return static_cast<int>(spec_.keys.size()); }
+    bool validKey(int key) const { return key >= 0 && key < keyCount(); }
+
+    // The key column value of key `key` in a record image.
+    void keyOf(int key, const char* image, KeyValue& value) const;
+    // The search value of key `key` from a key buffer (collated, never null).
+    void searchValueOf(int key, const char* keyBuffer, KeyValue& value) const;
+    // Whether a record of this length may be stored.
+    bool acceptsLength(int length) const;
+
+    // Reads the record that `seek` finds in key `key` from (from, fromPosition)
+    // into dest (at most capacity bytes). B_KEY_NOT_FOUND / B_END_OF_FILE when
+    // there is none.
+    int16_t read(int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest, int capacity,
+                 Reached& reached);
+    // Reads the record at a position, its key values taken in key `key`;
+    // B_INVALID_RECORD_ADDRESS when there is none.
+    int16_t readAt(int64_t position, int key, char* dest, int capacity, Reached& reached);
+    int16_t insert(const char* image, int length, int64_t& position);
+    // Rewrites the record at position; refuses a change of a key that is not modifiable.
+    int16_t update(int64_t position, const char* image, int length);
+    int16_t remove(int64_t position);
+    int16_t count(int64_t& records);
+
+    // Transactions: the connection is in at most one.
+    Transaction transaction() const { return transaction_; }
+    int16_t begin(Transaction kind);
+    int16_t commit();
+    void rollback();
+    // True when SQLite ended the transaction by itself (after a failed write).
+    bool lostTransaction() const;
+    // Counts a write of a batch; true when the batch is full.
+    bool countBatchWrite() { return ++batchWrites_ >= AcceleratedCommitInterval; }
+
+private:
+    RecordFile() = default;
+    int16_t prepareStatements();
+    Statement& seekStatement(int key, Seek seek);
+    int16_t storedImage(int64_t position, std::string& image);
+    void bindKeys(sqlite3_stmt* stmt, const char* image, int firstParameter);
+    void takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const;
+
+    sqlite3* db_ = nullptr;
+    BtrFileSpec spec_;
+    bool writable_ = false;
+    std::vector<std::array<Statement, SeekKinds>> seeks_;
+    Statement readAt_, insert_, update_, delete_, count_;
+    std::vector<KeyValue> scratchKeys_;
+    std::string scratchImage_;
+    Transaction transaction_ = Transaction::None;
+    int batchWrites_ = 0;
+};
+
+} // namespace kw::btrieve_detail
