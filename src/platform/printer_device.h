@@ -88,9 +88,14 @@ public:
     double TextWidth(std::string_view sample) const;
 
     // ---- drawing: the painter of the current page, in device pixels ----
+    // (TwipsPerPixelX/Y of the printer). It stays valid until the page ends;
+    // drawings lie under the page's text. Text goes through Print.
     QPainter* hDC();
 
     // ---- job ----
+    // The job is kept until EndDoc, which sends it to the printer or the PDF
+    // file in one go, so that KillDoc leaves nothing behind. A page break that
+    // nothing is printed after makes no empty page.
     void NewPage();
     // Prints the job; false when the printer refused it.
     bool EndDoc();
@@ -109,10 +114,19 @@ public:
     };
     const std::vector<PrintedText>& PrintedTexts() const;
 
+    // The Qt printer behind the device, for the printer dialog. Settings
+    // changed on it take effect for the next job.
+    QPrinter& qprinter();
+
 private:
     struct State;
+    struct Page;
     std::unique_ptr<State> d;
     void ensureJob();
+    // The page that printing goes to, opening the pages of pending breaks.
+    Page& currentPage();
+    // Sends the kept pages to the printer or the PDF file.
+    bool render();
 };
 
 // The one printer of the program.
