@@ -43,6 +43,8 @@ private:
 
 // The standard description of a run-time error number, as the toolkit gives it.
 std::string ErrorDescription(int16_t number);
+// The run-time error number an exception stands for (a KwError its own number).
+int16_t ErrorNumberOf(const std::exception& e);
 
 struct TraceStackState {
     std::vector<std::string> Entries{std::string()}; // slot 0 never used

@@ -1,0 +1,354 @@
+#include "common/error_trap.h"
+
+#include "common/error_report_form.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "common/options.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+#include <limits>
+#include <new>
+#include <utility>
+
+namespace kw {
+
+namespace {
+
+// The stack grows in steps so that most pushes only write one slot.
+constexpr std::size_t SlotStep = 8;
+constexpr std::size_t FreshSlots = SlotStep + 1; // slots 0..8
+
+constexpr int16_t PushOp = 4;
+constexpr int16_t PopOp = 5;
+constexpr int16_t CutBackOp = 6;
+constexpr int16_t ListOp = 8;
+
+const std::string Dashes(50, '-');
+
+struct DescribedError {
+    int16_t number;
+    const char* text;
+};
+
+constexpr DescribedError StandardDescriptions[] = {
+    {3, "Return without GoSub"},
+    {5, "Illegal function call"},
+    {6, "Overflow"},
+    {7, "Out of memory"},
+    {9, "Subscript out of range"},
+    {10, "Array is fixed or temporarily locked"},
+    {11, "Division by zero"},
+    {13, "Type mismatch"},
+    {14, "Out of string space"},
+    {28, "Out of stack space"},
+    {51, "Internal error"},
+    {52, "Bad file name or number"},
+    {53, "File not found"},
+    {54, "Bad file mode"},
+    {55, "File already open"},
+    {57, "Device I/O error"},
+    {58, "File already exists"},
+    {61, "Disk full"},
+    {62, "Input past end of file"},
+    {63, "Bad record number"},
+    {67, "Too many files"},
+    {68, "Device unavailable"},
+    {70, "Permission denied"},
+    {71, "Disk not ready"},
+    {74, "Cannot rename with a different drive"},
+    {75, "Path/file access error"},
+    {76, "Path not found"},
+    {91, "Object variable not set"},
+    {94, "Invalid use of Null"},
+    {364, "Object was unloaded"},
+    {380, "Invalid property value"},
+    {381, "Invalid property array index"},
+    {384, "A window cannot be moved or sized in its present state"},
+    {424, "Object required"},
+    {482, "Printer error"},
+};
+
+std::string CompletedErrorText(int16_t errorNumber, const std::string& errorText)
+{
+    if (!errorText.empty())
+        return errorText;
+    std::string text = ErrorDescription(errorNumber);
+    if (text.empty() || text.back() != '.')
+        text += '.';
+    return text;
+}
+
+// The highest slot at or below Depth holding `entry`, 0 when none does.
+int16_t HighestSlotOf(const std::string& entry)
+{
+    for (int16_t i = TraceStack.Depth; i >= 1; --i) {
+        TraceStack.SearchIndex = i;
+        if (TraceStack.Entries[i] == entry)
+            return i;
+    }
+    return 0;
+}
+
+void ShrinkTo(int16_t depth)
+{
+    TraceStack.Depth = depth;
+    TraceStack.Entries.resize(static_cast<std::size_t>(depth) + 1);
+}
+
+void Push(const std::string& entry, const std::string& fileName, const std::string& procName)
+{
+    auto& stack = TraceStack;
+    if (stack.Depth == 0)
+        stack.Entries.assign(FreshSlots, std::string());
+    if (stack.Depth == std::numeric_limits<int16_t>::max()) {
+        // The count cannot go higher; the newest entry takes the top slot.
+        ReportInternalError(6, ErrorDescription(6), "ProcStack", -1, {}, fileName, procName);
+    } else {
+        ++stack.Depth;
+        if (static_cast<std::size_t>(stack.Depth) >= stack.Entries.size())
+            stack.Entries.resize(stack.Entries.size() + SlotStep);
+    }
+    stack.Entries[stack.Depth] = entry;
+}
+
+std::string OutOfSyncMessage()
+{
+    auto& stack = TraceStack;
+    const std::string& lf = stack.LineBreak;
+    stack.StackMessage.clear();
+    if (SortMethod != 9) {
+        SortMethod = 9;
+    } else {
+        stack.StackMessage = MSG[1066] + " " + MSG[1067] + lf + MSG[1068] + lf +
+                             (DataPathShow.empty() ? DataPath : DataPathShow);
+    }
+    stack.StackMessage += lf + lf + "Procedure stack is out of sync.  " + lf + "Last Push:" + lf +
+                          stack.Entries[stack.Depth] + lf + lf + "This Pop:" + lf + stack.LastPopped + lf +
+                          "A re-sync will be attempted.";
+    return stack.StackMessage;
+}
+
+void Pop(const std::string& entry)
+{
+    auto& stack = TraceStack;
+    stack.LastPopped = entry;
+    if (stack.Depth < 1) {
+        stack.Depth = 0;
+        return;
+    }
+    if (stack.Entries[stack.Depth] == stack.LastPopped) {
+        --stack.Depth;
+        return;
+    }
+    const std::string message = OutOfSyncMessage();
+    ui().beep();
+    ui().msgBox(message, vbOKOnly | vbExclamation, "- Error report (internal) -");
+    // Remove the popped procedure and whatever an error left above it.
+    if (const int16_t slot = HighestSlotOf(stack.LastPopped))
+        ShrinkTo(slot - 1);
+}
+
+void CutBack(const std::string& entry)
+{
+    TraceStack.LastPopped = entry;
+    const int16_t slot = HighestSlotOf(entry);
+    if (slot > 0 && slot != TraceStack.Depth)
+        ShrinkTo(slot);
+}
+
+void List(std::string& joined, std::vector<std::string>& list)
+{
+    auto& stack = TraceStack;
+    list.assign(static_cast<std::size_t>(stack.Depth) + 1, std::string());
+    stack.ListText.clear();
+    for (int16_t i = 1; i <= stack.Depth; ++i) {
+        if (i > 1)
+            stack.ListText += ',';
+        stack.ListText += stack.Entries[i];
+        list[i] = stack.Entries[i];
+    }
+    joined = stack.ListText;
+}
+
+void StackOperation(int16_t operation, std::string& fileName, std::string& procName)
+{
+    std::vector<std::string> unused;
+    ProcStack(operation, fileName, procName, unused);
+}
+
+} // namespace
+
+// A standard-library exception that is not a KwError: running out of memory
+// is 7, an index outside a container 9, and anything else an internal error (51).
+int16_t ErrorNumberOf(const std::exception& e)
+{
+    if (auto* kwError = dynamic_cast<const KwError*>(&e))
+        return kwError->number();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return 7;
+    if (dynamic_cast<const std::out_of_range*>(&e))
+        return 9;
+    return 51;
+}
+
+std::string ErrorDescription(int16_t number)
+{
+    for (const auto& known : StandardDescriptions)
+        if (known.number == number)
+            return known.text;
+    return "Application-defined or object-defined error";
+}
+
+std::string StackEntryText(const std::string& fileName, const std::string& procName)
+{
+    return Left(procName, 1) + fileName + "(" + Mid(procName, 2) + ")";
+}
+
+void ProcStack(int16_t operation, const std::string& fileName, std::string& procName,
+               std::vector<std::string>& list)
+{
+    TraceStack.LineBreak = "\n";
+    try {
+        switch (operation) {
+        case PushOp:
+            Push(StackEntryText(fileName, procName), fileName, procName);
+            break;
+        case PopOp:
+            Pop(StackEntryText(fileName, procName));
+            break;
+        case CutBackOp:
+            CutBack(StackEntryText(fileName, procName));
+            break;
+        case ListOp:
+            List(procName, list);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ReportInternalError(ErrorNumberOf(e), e.what(), "ProcStack", -1, {}, fileName, procName);
+    }
+}
+
+void FindStackEntry(const std::string& fileName, const std::string& procName,
+                    const std::vector<std::string>& list, int& top, int& found)
+{
+    top = list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+    found = 0;
+    const std::string entry = StackEntryText(fileName, procName);
+    for (int i = top; i >= 1; --i) {
+        if (list[i] == entry) {
+            found = i;
+            return;
+        }
+    }
+}
+
+void LogError(int16_t, const std::string&, const std::string&, const std::string&)
+{
+    // The log hook: nothing is recorded.
+}
+
+void ReportInternalError(int16_t errorNumber, const std::string& errorText, const std::string& failingPart,
+                         int16_t appErrorNumber, const std::string& appErrorText, const std::string& fileName,
+                         const std::string& procName)
+{
+    const std::string lf = "\n";
+    std::string text = "Error report" + lf + Dashes + lf + "Error:" + Str(errorNumber) + lf + lf +
+                       "Explanation: " + errorText + lf + lf + "Procedure: " + failingPart + lf + lf + lf + lf +
+                       "Application" + lf + Dashes + lf;
+    if (appErrorNumber < 0)
+        text += "Error: N/A" + lf + lf + "Explanation: N/A" + lf + lf;
+    else
+        text += "Error:" + Str(appErrorNumber) + lf + lf + "Explanation: " + appErrorText + lf + lf;
+    text += "Procedure: " + StackEntryText(fileName, procName);
+    ui().beep();
+    ui().msgBox(text, vbOKOnly | vbExclamation, "- Error report Internal Error -");
+}
+
+void TraceProc(int16_t code, int16_t errorNumber, std::string& errorText, std::string& fileName,
+               std::string& procName)
+{
+    switch (code) {
+    case 1:
+    case 2:
+    case 3: {
+        const std::string text = CompletedErrorText(errorNumber, errorText);
+        if (code != 2)
+            ShowError(errorNumber, text, fileName, procName);
+        if (code != 1)
+            LogError(errorNumber, text, fileName, procName);
+        StackOperation(CutBackOp, fileName, procName);
+        break;
+    }
+    case 4:
+        StackOperation(PushOp, fileName, procName);
+        break;
+    case 5:
+        StackOperation(PopOp, fileName, procName);
+        break;
+    case 6:
+        StackOperation(CutBackOp, fileName, procName);
+        break;
+    case 7:
+        StackOperation(CutBackOp, fileName, procName);
+        StackOperation(PopOp, fileName, procName);
+        break;
+    case 8: {
+        std::vector<std::string> list;
+        std::string joined;
+        ProcStack(ListOp, fileName, joined, list);
+        int top = 0;
+        int found = 0;
+        FindStackEntry(fileName, procName, list, top, found);
+        errorText = joined;
+        fileName = list.empty() ? std::string() : list[top];
+        procName = found > 0 ? list[found] : std::string();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TraceProc(int16_t code, int16_t errorNumber, const std::string& errorText, const std::string& fileName,
+               const std::string& procName)
+{
+    std::string text = errorText;
+    std::string file = fileName;
+    std::string proc = procName;
+    TraceProc(code, errorNumber, text, file, proc);
+}
+
+ProcTrace::ProcTrace(const char* procName, const char* fileName, Kind kind)
+    : procName_(procName), fileName_(fileName), kind_(kind), uncaught_(std::uncaught_exceptions())
+{
+    TraceProc(4, 0, std::string(), fileName_, procName_);
+}
+
+ProcTrace::~ProcTrace()
+{
+    // Unwinding by an error: the entry stays so the report shows where the
+    // error came from; the catching procedure's report cuts it away.
+    if (std::uncaught_exceptions() > uncaught_)
+        return;
+    TraceProc(kind_ == WithHandler ? 5 : 7, 0, std::string(), fileName_, procName_);
+}
+
+bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body)
+{
+    int16_t number = 0;
+    std::string text;
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        number = ErrorNumberOf(e);
+        text = e.what();
+    }
+    TraceProc(1, number, text, trace.fileName(), trace.procName());
+    return false;
+}
+
+} // namespace kw
