@@ -9,7 +9,6 @@
 
 #include <limits>
 #include <new>
-#include <utility>
 
 namespace kw {
 
@@ -144,8 +143,9 @@ void Pop(const std::string& entry)
     const std::string message = OutOfSyncMessage();
     ui().beep();
     ui().msgBox(message, vbOKOnly | vbExclamation, "- Error report (internal) -");
-    // Remove the popped procedure and whatever an error left above it.
-    if (const int16_t slot = HighestSlotOf(stack.LastPopped))
+    // Remove the popped procedure and whatever an error left above it. Handlers
+    // that ran while the box was open may have changed LastPopped.
+    if (const int16_t slot = HighestSlotOf(entry))
         ShrinkTo(slot - 1);
 }
 

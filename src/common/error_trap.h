@@ -104,9 +104,10 @@ private:
     int uncaught_;
 };
 
-// Runs a procedure body; an error escaping it is reported with code 1 (the
-// error report window), after which the procedure leaves normally. Returns
-// true when the body finished without an error.
+// Runs a procedure body; an error escaping it (a KwError with its number, any
+// other standard exception with the number ErrorNumberOf gives) is reported
+// with code 1 (the error report window), after which the procedure leaves
+// normally. Returns true when the body finished without an error.
 bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body);
 
 } // namespace kw
