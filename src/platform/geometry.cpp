@@ -43,7 +43,7 @@ double PixelsToTwips(int pixels)
 void SetTwips(QWidget* widget, double left, double top, double width, double height)
 {
     if (width < 0 || height < 0)
-        throw KwError(380, "Invalid property value");
+        throw KwError(380, ErrorDescription(380));
     widget->setProperty(kTwipsProperty, QRectF(left, top, width, height));
     widget->move(TwipsToPixels(left), TwipsToPixels(top));
     widget->resize(TwipsToPixels(width), TwipsToPixels(height));

@@ -91,6 +91,19 @@ bool MoveIntoPlace(const QString& spool, const QString& target)
     return !ec;
 }
 
+// The printer's output: a PDF file, or with an empty name its native output.
+void ChooseOutput(QPrinter& printer, const QString& pdf)
+{
+    printer.setOutputFileName(pdf);
+    if (!pdf.isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+}
+
+QString ChosenPdf(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+}
+
 } // namespace
 
 struct PrinterDevice::Page {
@@ -110,6 +123,7 @@ struct PrinterDevice::State {
     QPrinter printer{QPrinter::HighResolution};
     QFont font{QStringLiteral("Arial"), 10};
     bool job = false;
+    QString jobPdf; // the PDF file of the running job, empty for the printer
     std::vector<std::unique_ptr<Page>> pages;
     int pendingBreaks = 0;
     std::vector<PrintedText> texts;
@@ -158,24 +172,19 @@ bool PrinterDevice::SetCurrent(const std::string& deviceName)
     const QString name = toQt(deviceName);
     if (d->job || !QPrinterInfo::availablePrinterNames().contains(name))
         return false;
-    d->printer.setOutputFileName({});
+    ChooseOutput(d->printer, {});
     d->printer.setPrinterName(name);
     return d->printer.printerName() == name;
 }
 
 void PrinterDevice::SetPdfOutput(const std::string& pdfPath)
 {
-    // An empty name takes the printer back to its native output.
-    d->printer.setOutputFileName(PathText(pdfPath));
-    if (!pdfPath.empty())
-        d->printer.setOutputFormat(QPrinter::PdfFormat);
+    ChooseOutput(d->printer, PathText(pdfPath));
 }
 
 std::string PrinterDevice::PdfOutput() const
 {
-    if (d->printer.outputFormat() != QPrinter::PdfFormat)
-        return {};
-    return PathBytes(d->printer.outputFileName());
+    return PathBytes(ChosenPdf(d->printer));
 }
 
 // ---- page set-up ----
@@ -346,6 +355,7 @@ void PrinterDevice::ensureJob()
     if (d->job)
         return;
     d->job = true;
+    d->jobPdf = ChosenPdf(d->printer);
     d->pages.clear();
     d->pages.push_back(std::make_unique<Page>());
     d->pendingBreaks = 0;
@@ -371,25 +381,27 @@ void PrinterDevice::NewPage()
 bool PrinterDevice::render()
 {
     QPrinter& printer = d->printer;
-    const QString target = printer.outputFileName();
-    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
-    if (toPdf && target.isEmpty())
-        return false; // no printer installed and no PDF file chosen
+    const QString chosen = ChosenPdf(printer);
+    const bool toPdf = !d->jobPdf.isEmpty();
 
     // A PDF is written beside its target and moved into place when complete,
     // so a failed job never leaves half a file.
     QTemporaryFile spool;
+    bool ok = true;
     if (toPdf) {
-        spool.setFileTemplate(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-        if (!spool.open())
-            return false;
+        spool.setFileTemplate(QFileInfo(d->jobPdf).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+        ok = spool.open();
         spool.close();
-        printer.setOutputFileName(spool.fileName());
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        if (ok)
+            ChooseOutput(printer, spool.fileName());
+    } else {
+        // Without an installed printer Qt stays with PDF output and no file.
+        ChooseOutput(printer, {});
+        ok = printer.outputFormat() == QPrinter::NativeFormat;
     }
 
     QPainter painter;
-    bool ok = painter.begin(&printer);
+    ok = ok && painter.begin(&printer);
     for (std::size_t i = 0; ok && i < d->pages.size(); ++i) {
         if (i > 0)
             ok = printer.newPage();
@@ -416,10 +428,9 @@ bool PrinterDevice::render()
     if (painter.isActive())
         ok = painter.end() && ok;
 
-    if (toPdf) {
-        printer.setOutputFileName(target);
-        ok = ok && MoveIntoPlace(spool.fileName(), target);
-    }
+    ChooseOutput(printer, chosen);
+    if (toPdf)
+        ok = ok && MoveIntoPlace(spool.fileName(), d->jobPdf);
     return ok;
 }
 

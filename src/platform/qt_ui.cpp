@@ -10,8 +10,10 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,6 +28,16 @@ namespace {
 QString TitleText(const std::string& title)
 {
     return toQt(title.empty() ? ProgramTitle : title);
+}
+
+// Message and prompt texts break their lines with CR LF; a label wants "\n",
+// and takes the text as it stands, never as markup.
+QString PlainLines(const std::string& text)
+{
+    QString lines = toQt(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
 }
 
 QString PathText(const std::filesystem::path& path)
@@ -146,7 +158,8 @@ QString QtFileFilter(const std::string& filter)
 
 int QtUi::msgBox(const std::string& text, int style, const std::string& title)
 {
-    QMessageBox box(MsgBoxIcon(style), TitleText(title), toQt(text), QMessageBox::NoButton, DialogParent());
+    QMessageBox box(MsgBoxIcon(style), TitleText(title), PlainLines(text), QMessageBox::NoButton, DialogParent());
+    box.setTextFormat(Qt::PlainText);
     for (const auto button : MsgBoxButtons(style))
         box.addButton(button);
     box.setDefaultButton(MsgBoxDefaultButton(style));
@@ -157,12 +170,15 @@ int QtUi::msgBox(const std::string& text, int style, const std::string& title)
 std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), TitleText(title), toQt(prompt), QLineEdit::Normal,
-                                                 toQt(defaultText), &ok);
-    if (!ok)
+    QInputDialog dialog(DialogParent());
+    dialog.setWindowTitle(TitleText(title));
+    dialog.setLabelText(PlainLines(prompt));
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(toQt(defaultText));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQt(answer);
+    return fromQt(dialog.textValue());
 }
 
 void QtUi::beep()
@@ -223,7 +239,7 @@ bool QtUi::choosePrinter()
 bool QtUi::openDocument(const std::filesystem::path& file, const std::filesystem::path& program)
 {
     if (program.empty())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(file)));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(PathText(file)).absoluteFilePath()));
     return QProcess::startDetached(PathText(program), {PathText(file)});
 }
 

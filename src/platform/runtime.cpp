@@ -15,7 +15,8 @@ namespace kw {
 
 namespace {
 
-[[noreturn]] void ThrowOverflow() { throw KwError(6, "Overflow"); }
+// A run-time error with its standard text, as the historic run time raised it.
+[[noreturn]] void Raise(int16_t errorNumber) { throw KwError(errorNumber, ErrorDescription(errorNumber)); }
 
 // Val ignores blanks, tabs and line feeds wherever they stand.
 std::string WithoutBlanks(std::string_view text)
@@ -50,7 +51,7 @@ double ValRadix(std::string_view digits, int radix)
                               : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
         value = value * radix + digit;
         if (value > 0xFFFFFFFFull)
-            ThrowOverflow();
+            Raise(6);
     }
     if (value <= 0xFFFF)
         return static_cast<int16_t>(static_cast<uint16_t>(value));
@@ -129,7 +130,7 @@ double Val(std::string_view text)
             c = 'E';
     const double value = std::strtod(number.c_str(), nullptr);
     if (std::isinf(value))
-        ThrowOverflow();
+        Raise(6);
     return value;
 }
 
@@ -138,7 +139,7 @@ int32_t RoundHalfEven(double value)
     // nearbyint rounds halves to even in the default rounding mode.
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max()))
-        ThrowOverflow();
+        Raise(6);
     return static_cast<int32_t>(rounded);
 }
 
@@ -297,8 +298,6 @@ std::string ZeroPad(int64_t value, int digits)
 
 namespace {
 
-[[noreturn]] void ThrowBadFileMode() { throw KwError(54, "Bad file mode"); }
-
 // The historic error for a file that could not be opened: the folder missing,
 // the file missing (when it was to be read), or any other refusal.
 [[noreturn]] void ThrowOpenFailure(const std::filesystem::path& path, bool mustExist)
@@ -306,10 +305,10 @@ namespace {
     std::error_code ec;
     const auto folder = path.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
-        throw KwError(76, "Path not found");
+        Raise(76);
     if (mustExist && !std::filesystem::exists(path, ec))
-        throw KwError(53, "File not found");
-    throw KwError(75, "Path/File access error");
+        Raise(53);
+    Raise(75);
 }
 
 std::ios::openmode StreamMode(FileMode mode)
@@ -325,7 +324,7 @@ std::ios::openmode StreamMode(FileMode mode)
     case FileMode::Binary:
         break;
     }
-    ThrowBadFileMode();
+    Raise(54);
 }
 
 } // namespace
@@ -344,16 +343,16 @@ SequentialFile::SequentialFile(const std::filesystem::path& path, FileMode mode)
 bool SequentialFile::eof()
 {
     if (mode_ != FileMode::Input)
-        ThrowBadFileMode();
+        Raise(54);
     return stream_.peek() == std::char_traits<char>::eof();
 }
 
 std::string SequentialFile::lineInput()
 {
     if (mode_ != FileMode::Input)
-        ThrowBadFileMode();
+        Raise(54);
     if (eof())
-        throw KwError(62, "Input past end of file");
+        Raise(62);
     std::string line;
     for (int c = stream_.get(); c != std::char_traits<char>::eof(); c = stream_.get()) {
         if (c == '\n')
@@ -377,10 +376,10 @@ void SequentialFile::printLine(std::string_view text)
 void SequentialFile::print(std::string_view text)
 {
     if (mode_ == FileMode::Input)
-        ThrowBadFileMode();
+        Raise(54);
     stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!stream_)
-        throw KwError(57, "Device I/O error");
+        Raise(57);
 }
 
 void SequentialFile::close()
@@ -393,7 +392,7 @@ RandomFile::RandomFile(const std::filesystem::path& path, std::size_t recordLeng
     : path_(path), recordLength_(recordLength)
 {
     if (recordLength_ == 0)
-        throw KwError(5, "Invalid procedure call or argument");
+        Raise(5);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         ThrowOpenFailure(path, false);
@@ -416,7 +415,7 @@ int64_t RandomFile::recordCount()
 std::string RandomFile::get(int64_t recordNumber)
 {
     if (recordNumber < 1)
-        throw KwError(63, "Bad record number");
+        Raise(63);
     std::string record(recordLength_, ' ');
     stream_.clear();
     stream_.seekg(static_cast<std::streamoff>((recordNumber - 1) * static_cast<int64_t>(recordLength_)));
@@ -433,7 +432,7 @@ std::string RandomFile::get(int64_t recordNumber)
 void RandomFile::put(int64_t recordNumber, std::string_view record)
 {
     if (recordNumber < 1)
-        throw KwError(63, "Bad record number");
+        Raise(63);
     stream_.clear();
     stream_.seekp(0, std::ios::end);
     const auto end = static_cast<int64_t>(stream_.tellp());
@@ -448,7 +447,7 @@ void RandomFile::put(int64_t recordNumber, std::string_view record)
     stream_.flush();
     if (!stream_) {
         stream_.clear();
-        throw KwError(75, "Path/File access error");
+        Raise(75);
     }
 }
 
@@ -484,10 +483,10 @@ SequentialFile* OpenedFile(int number)
 SequentialFile& OpenNumbered(int number, const std::filesystem::path& path, FileMode mode)
 {
     if (!IsFileNumber(number))
-        throw KwError(52, "Bad file name or number");
+        Raise(52);
     auto& slot = NumberedFiles()[static_cast<std::size_t>(number)];
     if (slot)
-        throw KwError(55, "File already open");
+        Raise(55);
     slot = std::make_unique<SequentialFile>(path, mode);
     return *slot;
 }
@@ -503,7 +502,7 @@ int FreeFile()
     for (int number = 1; number <= kHighestFreeFile; ++number)
         if (!NumberedFiles()[static_cast<std::size_t>(number)])
             return number;
-    throw KwError(67, "Too many files");
+    Raise(67);
 }
 
 // ---- Events ------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/file_lookup.h"
 
+#include "support/temp_database.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,18 +15,15 @@ class FileLookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base_ = fs::temp_directory_path() /
-                ("kw_lookup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(base_);
         fs::create_directories(base_ / "Pics" / "Old");
         touch(base_ / "English.kww");
         touch(base_ / "Pics" / "Photo.JPG");
         touch(base_ / "Pics" / "Old" / "a.jpg");
     }
-    void TearDown() override { fs::remove_all(base_); }
     static void touch(const fs::path& path) { std::ofstream(path) << "x"; }
 
-    fs::path base_;
+    test::TempDataFolder temp_;
+    const fs::path base_ = temp_.data();
 };
 
 TEST_F(FileLookupTest, FindFileIgnoresLetterCase)

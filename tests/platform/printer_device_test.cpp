@@ -1,6 +1,7 @@
 #include "platform/printer_device.h"
 
 #include "support/qt_app.h"
+#include "support/temp_database.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ namespace {
 class PrinterDeviceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("kw_printer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        pdf_ = (folder_ / "job.pdf").string();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
 
     static std::string contents(const fs::path& path)
     {
@@ -45,8 +37,9 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
-    fs::path folder_;
-    std::string pdf_;
+    test::TempDataFolder temp_;
+    const fs::path folder_ = temp_.data();
+    const std::string pdf_ = (folder_ / "job.pdf").string();
     PrinterDevice printer_;
 };
 
@@ -228,9 +221,19 @@ TEST_F(PrinterDeviceTest, SetUpWaitsForTheRunningJob)
     EXPECT_EQ(printer_.Copies(), 2);
 }
 
-TEST_F(PrinterDeviceTest, PdfOutputCanBeSwitchedOff)
+TEST_F(PrinterDeviceTest, AnOutputChosenDuringAJobServesTheNextJob)
 {
+    const std::string next = (folder_ / "next.pdf").string();
     printer_.SetPdfOutput(pdf_);
+    printer_.Print("first job");
+    printer_.SetPdfOutput(next);
+    EXPECT_EQ(printer_.PdfOutput(), next);
+    EXPECT_TRUE(printer_.EndDoc());
+    EXPECT_TRUE(fs::exists(pdf_));
+    EXPECT_FALSE(fs::exists(next));
+    printer_.Print("second job");
+    EXPECT_TRUE(printer_.EndDoc());
+    EXPECT_TRUE(fs::exists(next));
     printer_.SetPdfOutput("");
     EXPECT_EQ(printer_.PdfOutput(), "");
 }

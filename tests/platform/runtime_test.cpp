@@ -2,6 +2,7 @@
 
 #include "common/error_trap.h"
 #include "support/qt_app.h"
+#include "support/temp_database.h"
 
 #include <QTimer>
 
@@ -147,15 +148,6 @@ TEST(PaddingTest, FixedRSetSpaceAndZeroPad)
 
 class FileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  ("kw_runtime_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void write(const fs::path& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -175,7 +167,8 @@ protected:
         return 0;
     }
 
-    fs::path folder_;
+    test::TempDataFolder temp_;
+    const fs::path folder_ = temp_.data();
 };
 
 TEST_F(FileTest, SequentialFileWritesCrLfAndReadsEveryLineEnd)
@@ -198,7 +191,13 @@ TEST_F(FileTest, SequentialFileWritesCrLfAndReadsEveryLineEnd)
     while (!in.eof())
         lines.push_back(in.lineInput());
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "four", "five", "", "last"}));
-    EXPECT_EQ(errorOf([&] { in.lineInput(); }), 62);
+    try {
+        in.lineInput();
+        ADD_FAILURE() << "read past the end";
+    } catch (const KwError& error) {
+        EXPECT_EQ(error.number(), 62);
+        EXPECT_STREQ(error.what(), "Input past end of file");
+    }
 }
 
 TEST_F(FileTest, SequentialFileErrorsCarryTheHistoricNumbers)
