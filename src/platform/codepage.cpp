@@ -1,7 +1,5 @@
 #include "platform/codepage.h"
 
-#include <QList>
-
 #include <iconv.h>
 #include <strings.h>
 
@@ -80,8 +78,12 @@ std::string ToCp1252(const QString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t code : text.toUcs4())
-        bytes.push_back(UnicodeToCp1252(code));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the basic plane (a surrogate pair) has no byte either.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.push_back(UnicodeToCp1252(text[i].unicode()));
+    }
     return bytes;
 }
 
