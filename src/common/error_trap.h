@@ -22,6 +22,8 @@
 // came from; the catching procedure's report then cuts the stack back.
 
 #include <cstdint>
+#include "platform/kw_error.h"
+
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -30,19 +32,6 @@
 
 namespace kw {
 
-// A run-time error with the historic error number (53 file not found, ...).
-class KwError : public std::runtime_error {
-public:
-    KwError(int16_t number, const std::string& description = {})
-        : std::runtime_error(description), number_(number) {}
-    int16_t number() const { return number_; }
-
-private:
-    int16_t number_;
-};
-
-// The standard description of a run-time error number, as the toolkit gives it.
-std::string ErrorDescription(int16_t number);
 // The run-time error number an exception stands for (a KwError its own number).
 int16_t ErrorNumberOf(const std::exception& e);
 

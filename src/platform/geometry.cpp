@@ -1,6 +1,6 @@
 #include "platform/geometry.h"
 
-#include "common/error_trap.h"
+#include "platform/kw_error.h"
 
 #include <QRectF>
 #include <QVariant>

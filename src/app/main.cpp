@@ -1,0 +1,21 @@
+#include "app/frame_window.h"
+#include "common/globals.h"
+#include "platform/file_lookup.h"
+#include "platform/qt_ui.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    kw::setUi(std::make_unique<kw::QtUi>());
+    kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+
+    kw::MDIForm1 frame;
+    frame.show();
+    return app.exec();
+}
