@@ -146,6 +146,14 @@ QString toQt(std::string_view bytes)
     return QString::fromStdString(ConvertCodePage(bytes, DatabaseCodePage().c_str(), "UTF-8"));
 }
 
+QString toQtLines(std::string_view bytes)
+{
+    QString lines = toQt(bytes);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
 std::string fromQt(const QString& text)
 {
     if (Current().tableDriven)

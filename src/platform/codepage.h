@@ -17,6 +17,9 @@ void SetDatabaseCodePage(const std::string& iconvName);
 // Bytes in the database code page <-> QString.
 QString toQt(std::string_view bytes);
 std::string fromQt(const QString& text);
+// As toQt, for texts shown on labels and in boxes: their lines end in CR LF or
+// CR alone, which a label shows only as "\n".
+QString toQtLines(std::string_view bytes);
 
 // Converts between any two iconv code pages; characters with no place in the
 // target become '?'. Returns the input unchanged when a code page is unknown.

@@ -15,6 +15,8 @@
 
 namespace kw {
 
+class ConstFieldRef;
+
 // A view of one field inside a record's bytes.
 class FieldRef {
 public:
@@ -23,11 +25,12 @@ public:
     FieldRef& operator=(std::string_view text)
     {
         const std::size_t n = text.size() < width_ ? text.size() : width_;
-        std::memcpy(bytes_, text.data(), n);
+        std::memmove(bytes_, text.data(), n); // the text may be another field of the same record
         std::memset(bytes_ + n, ' ', width_ - n);
         return *this;
     }
-    FieldRef& operator=(const FieldRef& other) { return *this = other.str(); }
+    FieldRef& operator=(const FieldRef& other) { return *this = other.view(); }
+    FieldRef& operator=(const ConstFieldRef& other);
 
     operator std::string() const { return str(); }
     std::string str() const { return std::string(bytes_, width_); }
@@ -68,6 +71,8 @@ private:
     const char* bytes_;
     std::size_t width_;
 };
+
+inline FieldRef& FieldRef::operator=(const ConstFieldRef& other) { return *this = other.view(); }
 
 // Description of one field, for canonical dumps and layout tests.
 struct FieldSpec {

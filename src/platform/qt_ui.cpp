@@ -30,16 +30,6 @@ QString TitleText(const std::string& title)
     return toQt(title.empty() ? ProgramTitle : title);
 }
 
-// Message and prompt texts break their lines with CR LF; a label wants "\n",
-// and takes the text as it stands, never as markup.
-QString PlainLines(const std::string& text)
-{
-    QString lines = toQt(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(u'\r', u'\n');
-    return lines;
-}
-
 QString PathText(const std::filesystem::path& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path.string()));
@@ -158,7 +148,7 @@ QString QtFileFilter(const std::string& filter)
 
 int QtUi::msgBox(const std::string& text, int style, const std::string& title)
 {
-    QMessageBox box(MsgBoxIcon(style), TitleText(title), PlainLines(text), QMessageBox::NoButton, DialogParent());
+    QMessageBox box(MsgBoxIcon(style), TitleText(title), toQtLines(text), QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
     for (const auto button : MsgBoxButtons(style))
         box.addButton(button);
@@ -172,7 +162,7 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
 {
     QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(TitleText(title));
-    dialog.setLabelText(PlainLines(prompt));
+    dialog.setLabelText(toQtLines(prompt));
     if (auto* label = dialog.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(toQt(defaultText));

@@ -109,7 +109,7 @@ void msgboxj15FRM::Form_Load()
         if (DataPathShow.empty())
             DataPathShow = DataPath;
         // A label breaks lines only at line feeds.
-        Label1->setText(toQt(Directions()).replace(QChar(CR), QChar('\n')));
+        Label1->setText(toQtLines(Directions()));
         Command1->setText(toQt(MSG[6186]));
         ContinueCMD->setText(toQt(MSG[5813]));
         QuitCMD->setText(toQt(MSG[6187]));
