@@ -1,5 +1,6 @@
 #include "record/database_creation.h"
 
+#include "common/database_options.h"
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
@@ -12,6 +13,7 @@
 #include "record/file_specs.h"
 #include "record/open_close.h"
 #include "record/record_call.h"
+#include "record/recovery_file.h"
 
 #include <algorithm>
 #include <vector>
@@ -100,8 +102,11 @@ void CreateFiles()
         if (BtrStatus != B_OK)
             ShowCreateFailure(file);
     }
-    if (BtrStatus == B_OK)
+    if (BtrStatus == B_OK) {
         OpenFiles();
+        CreateRecoveryFile();
+        ReadDatabaseOptions();
+    }
     CreatingDatabase = 0;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
-// Opening and closing the nine database files of the data folder.
+// Opening and closing the nine database files of the data folder, with what
+// goes with an opening: the folder remembered in the options file, the next
+// free record numbers, the work folder, the audit log, the attachment
+// folders, the names of the flag groups and the welcome picture.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace kw {
 
@@ -9,11 +14,28 @@ namespace kw {
 // file); 2 the work folder could not be written.
 inline int16_t ReadOnlyState = 0;
 
-// Opens the nine files of DataPath into the main set, in their order, each
-// with its data length set to its record length; a failed open is reported.
-// A missing person file while a database is being created passes quietly.
+// True from an opening of all nine files until CloseFiles. An opening in
+// which any file failed leaves no file open and this false; callers test it
+// before they work on the database.
+inline bool FilesOpen = false;
+
+// Names of the five flag groups, entries 1 to 5, from FlagName.KW of the work folder.
+inline std::array<std::string, 6> FlagNames;
+// 1 while the main window shows the welcome picture, 0 while it shows its message panel.
+inline int16_t ScreenPictureShown = 0;
+// The start person of a chart or report, the person the edit screen shows
+// when next activated, and the last person worked on; an opening clears them.
+inline int32_t StartPerson = 0;
+inline int32_t PendingEditPerson = 0;
+inline int32_t LastShownPerson = 0;
+
+// Opens the nine files of DataPath (KeyNumber -1 before the call asks for the
+// accelerated mode). A missing person file brings the question whether to
+// create a database there (quietly passed while one is being created); a
+// database on a read-only medium opens read-only. When a file fails to open,
+// the files that did open are closed again and the database stays unopened.
 void OpenFiles();
-// Closes the nine files; only the first failure is reported.
+// Closes the nine files and the audit log; only the first failure is reported.
 void CloseFiles();
 
 } // namespace kw

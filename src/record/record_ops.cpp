@@ -1,5 +1,6 @@
 #include "record/record_ops.h"
 
+#include "common/conversions.h"
 #include "common/error_trap.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
@@ -90,15 +91,6 @@ std::vector<char>& StatisticsBuffer(const RecordCount& count)
     return buffer;
 }
 
-// The record count of a statistics buffer: three bytes, low byte first.
-int32_t RecordCountIn(const std::vector<char>& statistics)
-{
-    const auto byte = [&](int i) {
-        return static_cast<int32_t>(static_cast<unsigned char>(statistics[StatRecordCountOffset + i]));
-    };
-    return byte(0) + 256 * byte(1) + 65536 * byte(2);
-}
-
 void CountRecords(const RecordCount& count)
 {
     FileAccess file = MainSet.access(count.file);
@@ -109,7 +101,7 @@ void CountRecords(const RecordCount& count)
     std::vector<char>& statistics = StatisticsBuffer(count);
     if (CallRecordManager(B_STAT, file, statistics.data(), file.dataLength) != B_OK)
         ui().msgBox(count.failureText + Str(BtrStatus), vbOKOnly);
-    xcode = RecordCountIn(statistics);
+    xcode = ThreeBytesToNumber(std::string(statistics.data() + StatRecordCountOffset, 3));
     file.dataLength = DatabaseFileOf(count.file).recordLength;
 }
 

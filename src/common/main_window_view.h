@@ -1,0 +1,76 @@
+#pragma once
+// What the record layer asks of the main window, without knowing the window.
+//
+// Opening a database resets and fills the main window, the next free numbers
+// fill its database figures, and the recovery file's build shows its progress
+// there. The main window implements this interface and installs itself; when
+// no view is installed (module tests, tools without windows) these effects are
+// skipped.
+
+#include <filesystem>
+#include <string>
+
+namespace kw {
+
+// The labels of the database figures.
+enum class FigureLabel {
+    NamesPanel,    // highest person number
+    PanelNumNames, // number of persons
+    PanelNumMarrs, // number of marriages
+    PanelPath,     // the data folder
+    PathPanel,     // the data folder
+    StatLabel,     // array: highest numbers of the other files
+    Actual,        // array: record counts
+};
+
+class MainWindowView {
+public:
+    virtual ~MainWindowView() = default;
+
+    // ---- Opening a database ----
+    // Clears Openpic, hides printformCMD and CloseCMD, centres OpenPanel
+    // (minus 200 twips), hides YesCMD and NoCMD and shows OpenPanel.
+    virtual void resetForOpening() = 0;
+    // The vertical print position of Openpic, in twips.
+    virtual void setOpenPictureCurrentY(int twips) = 0;
+    // Prints one line on Openpic.
+    virtual void printOnOpenPicture(const std::string& line) = 0;
+    virtual void setCaption(const std::string& caption) = 0;
+    // Presses Command1: the File, Open database action.
+    virtual void pressCommand1() = 0;
+    // Timer1 hides OpenPanel when it fires.
+    virtual void enableTimer1() = 0;
+    virtual void hideOpenPanelX() = 0;
+    // Loads the picture into PictureBig, centres it on the frame window (minus
+    // 200 twips), hides MainMessage, shows WelcomeOneLineLabel and PictureBig.
+    virtual void showWelcomePicture(const std::filesystem::path& picture) = 0;
+    // Hides PictureBig and WelcomeOneLineLabel and shows MainMessage.
+    virtual void showMessagePanel() = 0;
+
+    // ---- Database figures ----
+    // The caption of a figure label; index is the item of StatLabel and Actual, 0 for the single labels.
+    virtual void setFigureCaption(FigureLabel label, int index, const std::string& caption) = 0;
+
+    // ---- Building the recovery file ----
+    // Shows or hides recoveryLBL and RecoveryLBL2 together.
+    virtual void setRecoveryLabelsVisible(bool visible) = 0;
+    // Shows or hides recoveryLBL alone.
+    virtual void setRecoveryLabelVisible(bool visible) = 0;
+    virtual void setRecoveryLabelCaption(const std::string& caption) = 0;
+    // The hourglass mouse pointer while a long step runs.
+    virtual void setBusyPointer(bool busy) = 0;
+
+    // ---- Ending the program ----
+    // Closes the frame window, which ends the program.
+    virtual void endProgram() = 0;
+};
+
+// The installed main window; nullptr when none is.
+MainWindowView* mainWindowView();
+void setMainWindowView(MainWindowView* view);
+
+// Ends the program at once: through the main window when one is installed,
+// otherwise by leaving the event loop.
+void EndProgram();
+
+} // namespace kw
