@@ -1,0 +1,45 @@
+#include "gedcom/import_log.h"
+
+#include "common/globals.h"
+#include "platform/file_lookup.h"
+#include "platform/runtime.h"
+
+#include <memory>
+
+namespace kw {
+
+namespace {
+
+constexpr const char* ImportLogName = "GED.LST";
+
+std::unique_ptr<SequentialFile>& ImportLog()
+{
+    static std::unique_ptr<SequentialFile> log;
+    return log;
+}
+
+} // namespace
+
+void OpenImportLog()
+{
+    CloseImportLog();
+    ImportLog() = std::make_unique<SequentialFile>(FindFile(DataPath, ImportLogName), FileMode::Output);
+}
+
+void CloseImportLog()
+{
+    if (!ImportLog())
+        return;
+    ImportLog()->close();
+    ImportLog().reset();
+}
+
+bool ImportLogOpen() { return ImportLog() != nullptr; }
+
+void ImportLogLine(std::string_view text)
+{
+    if (ImportLog())
+        ImportLog()->printLine(text);
+}
+
+} // namespace kw
