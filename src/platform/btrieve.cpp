@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,7 @@ struct Cursor {
     uint64_t serial = 0;
     std::string fileKey;
     RecordFile* file = nullptr;
+    int walk = 0;
     bool readOnly = false;
     bool accelerated = false;
     CursorState state = CursorState::NoCurrentRecord;
@@ -145,6 +147,7 @@ private:
     int16_t create(Call& c);
     int16_t insert(Call& c, Cursor& cursor);
     int16_t update(Call& c, Cursor& cursor);
+    int16_t store(Call& c, Cursor& cursor, const std::function<int16_t(int64_t&)>& write);
     int16_t remove(Cursor& cursor);
     int16_t get(Call& c, Cursor& cursor, Seek seek);
     int16_t getPosition(Call& c, Cursor& cursor);
@@ -252,6 +255,7 @@ int16_t RecordManager::open(Call& c)
     cursor->serial = nextSerial_++;
     cursor->fileKey = key;
     cursor->file = open.file.get();
+    cursor->walk = open.file->openWalk();
     cursor->readOnly = c.keyNum == B_MODE_READ_ONLY || !open.file->writable();
     cursor->accelerated = c.keyNum == B_MODE_ACCELERATED;
     ++open.users;
@@ -282,6 +286,7 @@ int16_t RecordManager::closeCursor(uint32_t slot)
     int16_t status = B_OK;
     if (cursor.accelerated && cursor.file->transaction() == Transaction::Batch)
         status = cursor.file->commit();
+    cursor.file->closeWalk(cursor.walk);
     --files_[cursor.fileKey].users;
     cursors_[slot].reset();
     releaseIdleFiles();
@@ -373,6 +378,23 @@ void RecordManager::standOn(Cursor& cursor, int key, int64_t position, const cha
 
 int16_t RecordManager::insert(Call& c, Cursor& cursor)
 {
+    return store(c, cursor, [&](int64_t& position) { return cursor.file->insert(c.data, c.dataLen, position); });
+}
+
+int16_t RecordManager::update(Call& c, Cursor& cursor)
+{
+    if (cursor.state != CursorState::OnRecord)
+        return B_INVALID_POSITIONING;
+    return store(c, cursor, [&](int64_t& position) {
+        position = cursor.position;
+        return cursor.file->update(position, c.data, c.dataLen);
+    });
+}
+
+// Stores the data buffer as the record at a position (insert or update); the
+// record becomes current in the key of the call, whose value goes to the key buffer.
+int16_t RecordManager::store(Call& c, Cursor& cursor, const std::function<int16_t(int64_t&)>& write)
+{
     RecordFile& file = *cursor.file;
     if (cursor.readOnly)
         return B_READ_ONLY;
@@ -384,33 +406,10 @@ int16_t RecordManager::insert(Call& c, Cursor& cursor)
     if (status != B_OK)
         return status;
     int64_t position = 0;
-    status = afterWrite(cursor, file.insert(c.data, c.dataLen, position));
+    status = afterWrite(cursor, write(position));
     if (status != B_OK)
         return status;
     standOn(cursor, c.keyNum, position, c.data);
-    const BtrKeySpec& key = file.spec().keys[static_cast<size_t>(c.keyNum)];
-    PutKeyBuffer(c.keyBuf, std::string_view(c.data + key.position - 1, static_cast<size_t>(key.length)));
-    return B_OK;
-}
-
-int16_t RecordManager::update(Call& c, Cursor& cursor)
-{
-    RecordFile& file = *cursor.file;
-    if (cursor.readOnly)
-        return B_READ_ONLY;
-    if (cursor.state != CursorState::OnRecord)
-        return B_INVALID_POSITIONING;
-    if (!file.validKey(c.keyNum))
-        return B_INVALID_KEY_NUMBER;
-    if (!file.acceptsLength(c.dataLen))
-        return B_DATA_BUFFER_LENGTH;
-    int16_t status = beforeWrite(cursor);
-    if (status != B_OK)
-        return status;
-    status = afterWrite(cursor, file.update(cursor.position, c.data, c.dataLen));
-    if (status != B_OK)
-        return status;
-    standOn(cursor, c.keyNum, cursor.position, c.data);
     const BtrKeySpec& key = file.spec().keys[static_cast<size_t>(c.keyNum)];
     PutKeyBuffer(c.keyBuf, std::string_view(c.data + key.position - 1, static_cast<size_t>(key.length)));
     return B_OK;
@@ -464,7 +463,7 @@ int16_t RecordManager::get(Call& c, Cursor& cursor, Seek seek)
     if (seek == Seek::Equal || seek == Seek::GreaterOrEqual)
         file.searchValueOf(c.keyNum, c.keyBuf, search_);
     const KeyValue& from = continues ? cursor.keyValue : search_;
-    const int16_t status = file.read(c.keyNum, seek, from, cursor.position, c.data, c.dataLen, reached_);
+    const int16_t status = file.read(cursor.walk, c.keyNum, seek, from, cursor.position, c.data, c.dataLen, reached_);
     return reachRecord(c, cursor, status);
 }
 

@@ -44,10 +44,13 @@
 //                      that call) and remembered as (key value, position).
 //                      Get next / previous continue from there in that key and
 //                      answer B_DIFFERENT_KEY_NUMBER when called with another.
-//                      Every move seeks afresh from (key value, position), so a
-//                      write through another block never spoils this one: when
-//                      the other block changed or deleted the current record,
-//                      get next continues from where the record stood.
+//                      A get next after a get of the same block steps the SQLite
+//                      statement that read the record; any write to the file
+//                      (through any block) stops those statements, and the next
+//                      move seeks afresh from (key value, position). So a write
+//                      through another block never spoils this one: when the
+//                      other block changed or deleted the current record, get
+//                      next continues from where the record stood.
 //                      A record reached by get direct, insert or update whose
 //                      key in that key number is null has no place in that
 //                      key: get next / previous answer B_INVALID_POSITIONING.
@@ -151,7 +154,7 @@ constexpr int PositionBlockSize = 128;
 // Longest text part of a variable-length record after its fixed part.
 constexpr int MaxVariablePartLength = 22000;
 // Writes gathered into one transaction by an accelerated opening.
-constexpr int AcceleratedCommitInterval = 1000;
+constexpr int AcceleratedCommitInterval = 50000;
 
 using PositionBlock = std::array<char, PositionBlockSize>;
 

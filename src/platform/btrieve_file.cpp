@@ -90,31 +90,31 @@ std::string SchemaSql(const BtrFileSpec& spec)
     return sql;
 }
 
-// The seek statements of one key. Duplicates are told apart by position, so a
-// walk moves on (key value, position): the rest of the current value's
-// duplicates first, then the next value. The two halves are separate searches
-// because SQLite seeks a row-value comparison on its first column only.
-std::string SeekSql(int key, Seek seek)
+// The scans of one key. A walk moves on (key value, position), so duplicates
+// come in position order; a move from a record is two scans, the rest of its
+// value's duplicates and then the values beyond, because SQLite seeks a
+// row-value comparison on its first column only.
+std::string ScanSql(int key, Scan scan)
 {
     const std::string k = KeyColumn(key);
     const std::string select = "SELECT pos, image FROM kw_records WHERE ";
-    const std::string up = " ORDER BY " + k + ", pos LIMIT 1";
-    const std::string down = " ORDER BY " + k + " DESC, pos DESC LIMIT 1";
-    switch (seek) {
-    case Seek::Equal:
-        return select + k + " = ?1" + up;
-    case Seek::GreaterOrEqual:
+    const std::string up = " ORDER BY " + k + ", pos";
+    const std::string down = " ORDER BY " + k + " DESC, pos DESC";
+    switch (scan) {
+    case Scan::From:
         return select + k + " >= ?1" + up;
-    case Seek::First:
+    case Scan::All:
         return select + k + " IS NOT NULL" + up;
-    case Seek::Last:
+    case Scan::AllBack:
         return select + k + " IS NOT NULL" + down;
-    case Seek::Next:
-        return "SELECT pos, image FROM (" + select + k + " = ?1 AND pos > ?2 ORDER BY pos LIMIT 1)"
-               " UNION ALL SELECT pos, image FROM (" + select + k + " > ?1" + up + ") LIMIT 1";
-    case Seek::Previous:
-        return "SELECT pos, image FROM (" + select + k + " = ?1 AND pos < ?2 ORDER BY pos DESC LIMIT 1)"
-               " UNION ALL SELECT pos, image FROM (" + select + k + " < ?1" + down + ") LIMIT 1";
+    case Scan::SameAfter:
+        return select + k + " = ?1 AND pos > ?2 ORDER BY pos";
+    case Scan::Beyond:
+        return select + k + " > ?1" + up;
+    case Scan::SameBefore:
+        return select + k + " = ?1 AND pos < ?2 ORDER BY pos DESC";
+    case Scan::Below:
+        return select + k + " < ?1" + down;
     }
     return {};
 }
@@ -227,7 +227,7 @@ int16_t RecordFile::Open(const fs::path& path, std::unique_ptr<RecordFile>& file
         return B_NOT_A_RECORD_MANAGER_FILE;
     sqlite3_reset(meta.get());
 
-    if (Execute(opened->db_, "PRAGMA synchronous=NORMAL") != SQLITE_OK)
+    if (Execute(opened->db_, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456") != SQLITE_OK)
         return B_IO_ERROR;
     const int16_t status = opened->prepareStatements();
     if (status != B_OK)
@@ -239,14 +239,9 @@ int16_t RecordFile::Open(const fs::path& path, std::unique_ptr<RecordFile>& file
 int16_t RecordFile::prepareStatements()
 {
     const int keys = keyCount();
-    seeks_ = std::vector<std::array<Statement, SeekKinds>>(static_cast<size_t>(keys));
     scratchKeys_.resize(static_cast<size_t>(keys));
     std::string columns, parameters, assignments;
     for (int k = 0; k < keys; ++k) {
-        for (int s = 0; s < SeekKinds; ++s) {
-            if (seeks_[k][s].prepare(db_, SeekSql(k, static_cast<Seek>(s))) != SQLITE_OK)
-                return B_NOT_A_RECORD_MANAGER_FILE;
-        }
         columns += ", " + KeyColumn(k);
         parameters += ", ?" + std::to_string(k + 2);
         assignments += ", " + KeyColumn(k) + " = ?" + std::to_string(k + 2);
@@ -305,25 +300,101 @@ bool RecordFile::acceptsLength(int length) const
     return length == spec_.recordLength;
 }
 
-Statement& RecordFile::seekStatement(int key, Seek seek)
+int RecordFile::openWalk()
 {
-    return seeks_[static_cast<size_t>(key)][static_cast<size_t>(seek)];
+    Walk& walk = walks_[nextWalk_];
+    walk.statements.resize(static_cast<size_t>(keyCount()));
+    return nextWalk_++;
 }
 
-int16_t RecordFile::read(int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest, int capacity,
-                         Reached& reached)
+void RecordFile::closeWalk(int walk)
 {
-    Use stmt(seekStatement(key, seek));
-    if (seek != Seek::First && seek != Seek::Last)
-        BindBytes(*stmt, 1, from.bytes);
-    if (seek == Seek::Next || seek == Seek::Previous)
-        sqlite3_bind_int64(*stmt, 2, fromPosition);
-    const int rc = sqlite3_step(*stmt);
-    if (rc == SQLITE_DONE)
+    stop(walks_[walk]);
+    walks_.erase(walk);
+}
+
+void RecordFile::stop(Walk& walk)
+{
+    if (walk.running != nullptr)
+        sqlite3_reset(walk.running);
+    walk.running = nullptr;
+}
+
+void RecordFile::stopWalks()
+{
+    for (auto& [id, walk] : walks_)
+        stop(walk);
+}
+
+// Starts a scan on a walk; returns the SQLite code of its preparation.
+int RecordFile::start(Walk& walk, int key, Scan scan, const KeyValue& from, int64_t fromPosition)
+{
+    stop(walk);
+    std::unique_ptr<Statement>& statement = walk.statements[static_cast<size_t>(key)][static_cast<size_t>(scan)];
+    if (!statement) {
+        auto prepared = std::make_unique<Statement>();
+        const int rc = prepared->prepare(db_, ScanSql(key, scan));
+        if (rc != SQLITE_OK)
+            return rc;
+        statement = std::move(prepared);
+    }
+    walk.running = statement->get();
+    walk.scan = scan;
+    walk.key = key;
+    walk.ascending = scan == Scan::From || scan == Scan::All || scan == Scan::SameAfter || scan == Scan::Beyond;
+    // The walk keeps its own copy of the value: SQLite reads it on every step.
+    if (scan == Scan::From || scan == Scan::SameAfter || scan == Scan::SameBefore)
+        walk.value = from.bytes;
+    if (scan != Scan::All && scan != Scan::AllBack)
+        sqlite3_bind_blob(walk.running, 1, walk.value.data(), static_cast<int>(walk.value.size()), SQLITE_STATIC);
+    if (scan == Scan::SameAfter || scan == Scan::SameBefore)
+        sqlite3_bind_int64(walk.running, 2, fromPosition);
+    return SQLITE_OK;
+}
+
+// Steps a walk; the duplicates of a value run on into the values beyond it.
+int RecordFile::step(Walk& walk)
+{
+    int rc = sqlite3_step(walk.running);
+    if (rc == SQLITE_DONE && (walk.scan == Scan::SameAfter || walk.scan == Scan::SameBefore)) {
+        const Scan beyond = walk.scan == Scan::SameAfter ? Scan::Beyond : Scan::Below;
+        rc = start(walk, walk.key, beyond, KeyValue{}, 0);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(walk.running);
+    }
+    return rc;
+}
+
+int16_t RecordFile::read(int walkId, int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest,
+                         int capacity, Reached& reached)
+{
+    Walk& walk = walks_[walkId];
+    const bool forward = seek != Seek::Last && seek != Seek::Previous;
+    const bool continues = (seek == Seek::Next || seek == Seek::Previous) && walk.running != nullptr &&
+                           walk.key == key && walk.ascending == forward && walk.lastPosition == fromPosition;
+    int rc = SQLITE_OK;
+    if (!continues) {
+        const Scan scan = seek == Seek::First      ? Scan::All
+                          : seek == Seek::Last     ? Scan::AllBack
+                          : seek == Seek::Next     ? Scan::SameAfter
+                          : seek == Seek::Previous ? Scan::SameBefore
+                                                   : Scan::From;
+        rc = start(walk, key, scan, from, fromPosition);
+    }
+    if (rc == SQLITE_OK)
+        rc = step(walk);
+    if (rc != SQLITE_ROW) {
+        stop(walk);
+        if (rc != SQLITE_DONE)
+            return StatusOf(rc);
         return seek == Seek::Equal ? B_KEY_NOT_FOUND : B_END_OF_FILE;
-    if (rc != SQLITE_ROW)
-        return StatusOf(rc);
-    takeRow(*stmt, key, dest, capacity, reached);
+    }
+    takeRow(walk.running, key, dest, capacity, reached);
+    if (seek == Seek::Equal && reached.keyValue.bytes != from.bytes) {
+        stop(walk);
+        return B_KEY_NOT_FOUND;
+    }
+    walk.lastPosition = reached.position;
     return B_OK;
 }
 
@@ -370,6 +441,7 @@ void RecordFile::bindKeys(sqlite3_stmt* stmt, const char* image, int firstParame
 
 int16_t RecordFile::insert(const char* image, int length, int64_t& position)
 {
+    stopWalks();
     Use stmt(insert_);
     sqlite3_bind_blob(*stmt, 1, image, length, SQLITE_STATIC);
     bindKeys(*stmt, image, 2);
@@ -380,23 +452,13 @@ int16_t RecordFile::insert(const char* image, int length, int64_t& position)
     return B_OK;
 }
 
-int16_t RecordFile::storedImage(int64_t position, std::string& image)
-{
-    Use stmt(readAt_);
-    sqlite3_bind_int64(*stmt, 1, position);
-    const int rc = sqlite3_step(*stmt);
-    if (rc == SQLITE_DONE)
-        return B_INVALID_POSITIONING;
-    if (rc != SQLITE_ROW)
-        return StatusOf(rc);
-    image.assign(static_cast<const char*>(sqlite3_column_blob(*stmt, 1)),
-                 static_cast<size_t>(sqlite3_column_bytes(*stmt, 1)));
-    return B_OK;
-}
-
 int16_t RecordFile::update(int64_t position, const char* image, int length)
 {
-    int16_t status = storedImage(position, scratchImage_);
+    stopWalks();
+    scratchImage_.resize(static_cast<size_t>(spec_.recordLength + MaxVariablePartLength));
+    int16_t status = readAt(position, 0, scratchImage_.data(), static_cast<int>(scratchImage_.size()), scratchReached_);
+    if (status == B_INVALID_RECORD_ADDRESS)
+        return B_INVALID_POSITIONING; // deleted through another position block
     if (status != B_OK)
         return status;
     for (const BtrKeySpec& key : spec_.keys) {
@@ -415,6 +477,7 @@ int16_t RecordFile::update(int64_t position, const char* image, int length)
 
 int16_t RecordFile::remove(int64_t position)
 {
+    stopWalks();
     Use stmt(delete_);
     sqlite3_bind_int64(*stmt, 1, position);
     const int rc = sqlite3_step(*stmt);
@@ -435,6 +498,7 @@ int16_t RecordFile::count(int64_t& records)
 
 int16_t RecordFile::begin(Transaction kind)
 {
+    stopWalks();
     const int16_t status = StatusOf(Execute(db_, "BEGIN IMMEDIATE"));
     if (status == B_OK) {
         transaction_ = kind;
@@ -445,6 +509,7 @@ int16_t RecordFile::begin(Transaction kind)
 
 int16_t RecordFile::commit()
 {
+    stopWalks();
     const int16_t status = StatusOf(Execute(db_, "COMMIT"));
     if (status == B_OK)
         transaction_ = Transaction::None;
@@ -455,6 +520,7 @@ int16_t RecordFile::commit()
 
 void RecordFile::rollback()
 {
+    stopWalks();
     if (!sqlite3_get_autocommit(db_))
         Execute(db_, "ROLLBACK");
     transaction_ = Transaction::None;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,18 @@ private:
 
 // The ways a read finds its record in one key.
 enum class Seek : uint8_t { Equal, GreaterOrEqual, First, Last, Next, Previous };
-constexpr int SeekKinds = 6;
+
+// The statements a walk runs in one key, each streaming in key order.
+enum class Scan : uint8_t {
+    From,       // values >= ?1, ascending
+    All,        // every value, ascending
+    AllBack,    // every value, descending
+    SameAfter,  // value = ?1 at positions > ?2, ascending
+    Beyond,     // values > ?1, ascending
+    SameBefore, // value = ?1 at positions < ?2, descending
+    Below,      // values < ?1, descending
+};
+constexpr int ScanKinds = 7;
 
 // A key value as stored in a key column: collated bytes, or null.
 struct KeyValue {
@@ -81,10 +93,20 @@ public:
     // Whether a record of this length may be stored.
     bool acceptsLength(int length) const;
 
+    // Walks: one per open position. A read leaves its statement running, so
+    // that get next after a get on the same walk is one step of SQLite rather
+    // than a new search. Every write and transaction step of the file stops
+    // all walks first: a running statement must never see the table change
+    // under it, nor keep an autocommit write from committing.
+    int openWalk();
+    void closeWalk(int walk);
+
     // Reads the record that `seek` finds in key `key` from (from, fromPosition)
-    // into dest (at most capacity bytes). B_KEY_NOT_FOUND / B_END_OF_FILE when
-    // there is none.
-    int16_t read(int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest, int capacity,
+    // into dest (at most capacity bytes), on walk `walk`. B_KEY_NOT_FOUND /
+    // B_END_OF_FILE when there is none. A get next or previous continues the
+    // walk when its last read was the record at fromPosition in the same key
+    // and direction; otherwise it searches afresh from (from, fromPosition).
+    int16_t read(int walk, int key, Seek seek, const KeyValue& from, int64_t fromPosition, char* dest, int capacity,
                  Reached& reached);
     // Reads the record at a position, its key values taken in key `key`;
     // B_INVALID_RECORD_ADDRESS when there is none.
@@ -106,20 +128,34 @@ public:
     bool countBatchWrite() { return ++batchWrites_ >= AcceleratedCommitInterval; }
 
 private:
+    struct Walk {
+        std::vector<std::array<std::unique_ptr<Statement>, ScanKinds>> statements; // prepared on first use
+        sqlite3_stmt* running = nullptr;
+        Scan scan = Scan::From;
+        int key = 0;
+        bool ascending = true;
+        int64_t lastPosition = 0;
+        std::string value; // the value a SameAfter / SameBefore scan hands on to Beyond / Below
+    };
+
     RecordFile() = default;
     int16_t prepareStatements();
-    Statement& seekStatement(int key, Seek seek);
-    int16_t storedImage(int64_t position, std::string& image);
+    int start(Walk& walk, int key, Scan scan, const KeyValue& from, int64_t fromPosition);
+    int step(Walk& walk);
+    void stop(Walk& walk);
+    void stopWalks();
     void bindKeys(sqlite3_stmt* stmt, const char* image, int firstParameter);
     void takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const;
 
     sqlite3* db_ = nullptr;
     BtrFileSpec spec_;
     bool writable_ = false;
-    std::vector<std::array<Statement, SeekKinds>> seeks_;
+    std::map<int, Walk> walks_;
+    int nextWalk_ = 0;
     Statement readAt_, insert_, update_, delete_, count_;
     std::vector<KeyValue> scratchKeys_;
     std::string scratchImage_;
+    Reached scratchReached_;
     Transaction transaction_ = Transaction::None;
     int batchWrites_ = 0;
 };

@@ -720,13 +720,18 @@ TEST_F(RecordManagerTest, TwoPositionBlocksOnOneFileSeeEachOthersWritesAndKeepTh
 
     ASSERT_EQ(second.get(B_GET_NEXT, 0), B_OK);
     EXPECT_EQ(second.field(0, 7), "4");
+    // A record stored behind the second block's place is met by its walk.
+    ASSERT_EQ(main.write(B_INSERT, Person(5, "P5")), B_OK);
+    ASSERT_EQ(second.get(B_GET_NEXT, 0), B_OK);
+    EXPECT_EQ(second.field(0, 7), "5");
+    ASSERT_EQ(second.get(B_GET_PREVIOUS, 0), B_OK);
     ASSERT_EQ(second.get(B_GET_PREVIOUS, 0), B_OK);
     EXPECT_EQ(second.field(PersonNameAt, PersonNameWidth), "Renamed");
 
     // Closing one block leaves the other working.
     ASSERT_EQ(main.call(B_CLOSE, 0), B_OK);
     ASSERT_EQ(second.get(B_GET_FIRST, 0), B_OK);
-    EXPECT_EQ(second.count(), 3);
+    EXPECT_EQ(second.count(), 4);
 }
 
 // ---- Transactions and accelerated opening -------------------------------------------------
@@ -797,11 +802,11 @@ int64_t RowsSeenByAnotherConnection(const fs::path& file)
 TEST_F(RecordManagerTest, AcceleratedOpeningCommitsInBatchesAndAtClose)
 {
     DbFile persons = opened("kwperson.dt6", PersonSpec(), 975, B_MODE_ACCELERATED);
-    const int written = 2 * AcceleratedCommitInterval + 7;
+    const int written = AcceleratedCommitInterval + 7;
     for (int number = 1; number <= written; ++number)
         ASSERT_EQ(persons.write(B_INSERT, Person(number, "P")), B_OK);
     EXPECT_EQ(persons.count(), written);
-    EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), 2 * AcceleratedCommitInterval);
+    EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), AcceleratedCommitInterval);
 
     // A guarded unit that is undone takes none of the batch with it.
     {
