@@ -27,9 +27,10 @@ namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 constexpr char LineBreak = '\r';
-// An empty person file takes no more room than this; a larger one that counts
-// no persons points to a folder the record manager cannot read properly.
-constexpr std::uintmax_t EmptyPersonFileSize = 13'000;
+// An empty person file (its description and empty key indexes) stays well
+// below this size; a larger one that counts no persons once held persons, or
+// the record manager cannot read it properly.
+constexpr std::uintmax_t EmptyPersonFileSize = 65'536;
 
 // Where each file's next number is kept and its highest number shown.
 struct NextNumberFile {

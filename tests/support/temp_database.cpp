@@ -1,13 +1,18 @@
 #include "support/temp_database.h"
 
 #include "common/globals.h"
+#include "common/name_forms.h"
+#include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/file_lookup.h"
 #include "record/btr_reports.h"
 #include "record/data_folder.h"
 #include "record/database_creation.h"
+#include "record/next_numbers.h"
 #include "record/open_close.h"
+#include "record/person_records.h"
 #include "record/record_call.h"
+#include "record/recovery_file.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +51,30 @@ void ResetRecordLayer()
     ReadOnlyState = 0;
     BtrProblemShown = 0;
     CreatingDatabase = 0;
+    FilesOpen = false;
+    for (int32_t* next : {&NCODEMAX, &nmarrmax, &NextLocNumber, &NextSourceNumber, &NextMailNumber, &nOTHERmax,
+                          &nEVENTmax, &NextCitationNumber, &nMessMax})
+        *next = 1;
+    PersonNumber = 0;
+    RecoveryFileOpen = 0;
+    RecoveryBuilding = 0;
+    SignalCode = 0;
+    FlagNames = {};
+    ScreenPictureShown = 0;
+}
+
+// The options an opening reads, as a first start leaves them.
+void ResetOpeningOptions()
+{
+    LastDataPath.clear();
+    OptionsJustCreated = 0;
+    AuditOption = 0;
+    TextFolderMode = PictureFolderMode = MediaFolderMode = 0;
+    TextFolderName.clear();
+    PictureFolderName.clear();
+    MediaFolderName.clear();
+    StartPersonOption = 0;
+    StartPersonNumber = 0;
 }
 
 } // namespace
@@ -61,6 +90,7 @@ TempDataFolder::TempDataFolder()
     WorkPath = DataPath;
     ProgramPath = FolderText(program());
     ResetRecordLayer();
+    ResetOpeningOptions();
 }
 
 TempDataFolder::~TempDataFolder()
@@ -95,6 +125,20 @@ int16_t TempDatabase::insert(DbFile file)
     access.dataLength = access.recordLength;
     KeyNumber = 0;
     return CallRecordManager(B_INSERT, access);
+}
+
+int16_t TempDatabase::insertPerson(int32_t number, const std::string& fullName)
+{
+    ClearPersonRecord();
+    PersonRec.RecordNumber().setRight(std::to_string(number));
+    PersonRec.FullName() = fullName;
+    MakeNameKeys();
+    PersonRec.ShortNameKey() = NewShortNameKey;
+    PersonRec.LongNameKey() = NewLongNameKey;
+    LenPerson = static_cast<int16_t>(PersonRecord::Size);
+    KeyNumber = 0;
+    bInsertPerson();
+    return BtrStatus;
 }
 
 void TempDatabase::openSecondSet()

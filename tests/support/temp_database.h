@@ -44,6 +44,9 @@ public:
 
     // Stores the file's record buffer of the main set as a new record; the status.
     int16_t insert(DbFile file);
+    // Stores a person as a program window would (ClearPersonRecord, the name
+    // keys, bInsertPerson); the status. PersonRec holds the person afterwards.
+    int16_t insertPerson(int32_t number, const std::string& fullName);
     // Opens the eight files of the second set on this database.
     void openSecondSet();
 

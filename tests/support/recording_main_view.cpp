@@ -1,0 +1,86 @@
+#include "support/recording_main_view.h"
+
+namespace kw::test {
+
+RecordingMainView::RecordingMainView() : previous_(mainWindowView()) { setMainWindowView(this); }
+
+RecordingMainView::~RecordingMainView() { setMainWindowView(previous_); }
+
+void RecordingMainView::resetForOpening()
+{
+    effects.push_back("resetForOpening");
+    openPictureLines.clear();
+}
+
+void RecordingMainView::setOpenPictureCurrentY(int twips)
+{
+    effects.push_back("setOpenPictureCurrentY " + std::to_string(twips));
+}
+
+void RecordingMainView::printOnOpenPicture(const std::string& line)
+{
+    effects.push_back("printOnOpenPicture");
+    openPictureLines.push_back(line);
+}
+
+void RecordingMainView::setCaption(const std::string& text)
+{
+    effects.push_back("setCaption");
+    caption = text;
+}
+
+void RecordingMainView::pressCommand1() { effects.push_back("pressCommand1"); }
+
+void RecordingMainView::enableTimer1() { effects.push_back("enableTimer1"); }
+
+void RecordingMainView::hideOpenPanelX() { effects.push_back("hideOpenPanelX"); }
+
+void RecordingMainView::showWelcomePicture(const std::filesystem::path& picture)
+{
+    effects.push_back("showWelcomePicture");
+    welcomePicture = picture;
+    welcomePictureShown = true;
+}
+
+void RecordingMainView::showMessagePanel()
+{
+    effects.push_back("showMessagePanel");
+    welcomePictureShown = false;
+}
+
+void RecordingMainView::setFigureCaption(FigureLabel label, int index, const std::string& text)
+{
+    figures[{label, index}] = text;
+}
+
+void RecordingMainView::setRecoveryLabelsVisible(bool visible)
+{
+    effects.push_back(visible ? "showRecoveryLabels" : "hideRecoveryLabels");
+    recoveryLabelsVisible = visible;
+}
+
+void RecordingMainView::setRecoveryLabelVisible(bool visible)
+{
+    effects.push_back(visible ? "showRecoveryLabel" : "hideRecoveryLabel");
+}
+
+void RecordingMainView::setRecoveryLabelCaption(const std::string& text) { recoveryCaptions.push_back(text); }
+
+void RecordingMainView::setBusyPointer(bool busy)
+{
+    effects.push_back(busy ? "busyPointer" : "normalPointer");
+    busyPointer = busy;
+}
+
+void RecordingMainView::endProgram()
+{
+    effects.push_back("endProgram");
+}
+
+std::string RecordingMainView::figure(FigureLabel label, int index) const
+{
+    const auto found = figures.find({label, index});
+    return found == figures.end() ? std::string() : found->second;
+}
+
+} // namespace kw::test
