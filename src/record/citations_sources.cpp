@@ -149,7 +149,8 @@ void ListNameNotes()
 void ListLocationNotes()
 {
     ProcTrace trace("-ListLocationNotes", ALLNEEDW);
-    ListLinks(OwnerLocationNote, NoteLocationNumber, LocationNoteList, &LocationNoteTypeList, "over 99 notes for one event");
+    ListLinks(OwnerLocationNote, NoteLocationNumber, LocationNoteList, &LocationNoteTypeList,
+              "over 99 notes for one event");
 }
 
 void ListEventWitnesses()

@@ -25,18 +25,7 @@ namespace {
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 constexpr char LineBreak = '\r';
 
-// The working record's header is the fixed part of the stored layout.
-constexpr bool HeaderMatchesRecord()
-{
-    if (std::size(MessageRecord::Fields) != std::size(MessageHeaderRecord::Fields) + 1)
-        return false;
-    for (std::size_t i = 0; i < std::size(MessageHeaderRecord::Fields); ++i)
-        if (MessageRecord::Fields[i].offset != MessageHeaderRecord::Fields[i].offset ||
-            MessageRecord::Fields[i].width != MessageHeaderRecord::Fields[i].width)
-            return false;
-    return true;
-}
-static_assert(HeaderMatchesRecord());
+static_assert(MessageRecord::Fields[std::size(MessageRecord::Fields) - 1].offset == NoteFixedPart);
 static_assert(MessageRecord::Size == MaxNoteLength);
 
 FileAccess NoteFile() { return MainSet.access(DbFile::Note); }
@@ -226,7 +215,8 @@ void ReadMessage()
     if (BtrStatus == B_OK)
         return;
     if (BtrStatus == B_COMPRESSION_BUFFER_SHORT)
-        ui().msgBox("There is a problem with the Compression Buffer size for Btrieve.  Contact Olwen Tolland.", vbOKOnly);
+        ui().msgBox("There is a problem with the Compression Buffer size for Btrieve.  Contact Olwen Tolland.",
+                    vbOKOnly);
     else if (QuietNotFound != 1)
         ui().msgBox("Error. Internal message not found. Error is" + Str(BtrStatus), vbOKOnly);
 }

@@ -14,6 +14,7 @@
 #include "platform/fixed_record.h"
 #include "record/record_layouts.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,25 +31,23 @@ constexpr int16_t SourceCommentsNote = 3;
 constexpr int16_t CitationTextNote = 4;
 constexpr int16_t CitationCommentsNote = 5;
 
-#define KW_MESSAGE_HEADER_FIELDS(F, A)                                                 \
-    F(RecordNumber, 0, 8)                                                              \
-    F(NoteKind, 8, 1)                                                                  \
-    F(OwnerNumber, 9, 7)                                                               \
-    F(Sequence, 16, 3)                                                                 \
-    F(Reserved19, 19, 8)                                                               \
-    F(DateAdded, 27, 11)                                                               \
-    F(DateAddedMark, 38, 1)                                                            \
-    F(DateChanged, 39, 11)                                                             \
-    F(DateChangedMark, 50, 1)                                                          \
-    F(Reserved51, 51, 15)                                                              \
-    F(EndMark, 66, 1)
-
 // The fixed part of a note as the working record keeps it: the fields of
-// MessageRecord in front of its text.
+// MessageRecord in front of its text, taken from the same field table (a
+// field that does not lie within the fixed part has no accessor here).
+#define KW_MESSAGE_HEADER_FIELD(name, offset, width)                                   \
+    template <std::size_t At = offset>                                                 \
+        requires(At + (width) <= NoteFixedPart)                                        \
+    ::kw::FieldRef name() { return field(At, width); }                                 \
+    template <std::size_t At = offset>                                                 \
+        requires(At + (width) <= NoteFixedPart)                                        \
+    ::kw::ConstFieldRef name() const { return field(At, width); }
+
 class MessageHeaderRecord : public FixedRecord<NoteFixedPart> {
 public:
-    KW_RECORD_FIELDS(KW_MESSAGE_HEADER_FIELDS)
+    KW_MESSAGE_FIELDS(KW_MESSAGE_HEADER_FIELD, KW_FIELD_ARRAY)
 };
+
+#undef KW_MESSAGE_HEADER_FIELD
 
 // ---- The working record and the inputs of SaveMessage and AddMessage -----------------
 

@@ -180,8 +180,8 @@ void UpdateOther()
 
 bool InsertNumberedRecord(DbFile file, int32_t& nextNumber, FieldRef numberField, std::optional<FieldRef> sequence)
 {
-    const DatabaseFile& spec = DatabaseFileOf(file);
-    if (!NextNumberKnown(nextNumber, spec.displayName))
+    const DatabaseFile& fileInfo = DatabaseFileOf(file);
+    if (!NextNumberKnown(nextNumber, fileInfo.displayName))
         return false;
     numberField.setRight(std::to_string(nextNumber));
     ++nextNumber;
@@ -198,7 +198,7 @@ bool InsertNumberedRecord(DbFile file, int32_t& nextNumber, FieldRef numberField
             break;
         sequence->setRight(std::to_string(next));
     }
-    ErrorFile = spec.errorCode;
+    ErrorFile = fileInfo.errorCode;
     BtrErr(BtrStatus);
     return false;
 }
@@ -262,7 +262,8 @@ void PickCurrentName()
 void ListPersonTextFiles()
 {
     ProcTrace trace("-ListPersonTextFiles", ALLNEEDW);
-    ListTextFiles(OwnerPerson, PersonNumber, PersonTextFiles(), "over 100 messages for one person #" + Str(PersonNumber));
+    ListTextFiles(OwnerPerson, PersonNumber, PersonTextFiles(),
+                  "over 100 messages for one person #" + Str(PersonNumber));
 }
 
 void ListFamilyTextFiles()
