@@ -13,6 +13,11 @@ inline int16_t SortMethod = 0;
 inline int16_t DateFormat = 0;
 // The twelve three-letter month names, January first (36 characters).
 inline std::string MonthNames;
+// Month-name style "Month": 0 upper case with a leading zero ("04 MAY 1954"), 1 mixed case with a
+// blank (" 4 May 1954"), 2 mixed case with a zero, 3 upper case with a blank.
+inline int16_t MonthStyle = 0;
+// The character that replaces the leading zero of a day in formats with month names.
+inline std::string DayLead = "0";
 
 // The data folder remembered in the options file; set to DataPath after every completed opening.
 inline std::string LastDataPath;
