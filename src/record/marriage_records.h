@@ -30,11 +30,12 @@ inline int32_t ZSelectedPerson = 0;
 // Writes MarrRec over the current marriage (key 0). A failure is reported
 // with file code 3 unless QuietNotFound is set. DateChanged is the caller's.
 void UpdateMarr();
-// Stores MarrRec as a new marriage under the next free marriage number: the
-// number is written into the record and nmarrmax advanced before the insert
-// (a failed insert does not give it back); xcode := the number. Shows nothing;
-// the caller tests BtrStatus.
-void InsertMarr();
+// Stores MarrRec (filled by the caller) as a new marriage under the next free
+// marriage number: the number is written into the record and nmarrmax
+// advanced before the insert, so a failed insert does not give it back.
+// Nothing is stored while the next number is unknown. A failure is reported;
+// true when the marriage was stored.
+bool InsertMarr();
 
 // The lowest sequence from 1 under which the person xcode has no marriage as
 // husband (wife); 0 when xcode is 0, 1000 when 1 to 999 are all taken.
