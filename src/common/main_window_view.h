@@ -60,6 +60,29 @@ public:
     // The hourglass mouse pointer while a long step runs.
     virtual void setBusyPointer(bool busy) = 0;
 
+    // ---- Texts of the chosen language ----
+    // Controls are named as the main window names them; `index` is the item of
+    // a control array, -1 for a single control or menu item.
+    virtual void setControlCaption(const std::string& control, int index, const std::string& caption) = 0;
+    virtual void setControlVisible(const std::string& control, int index, bool visible) = 0;
+    virtual void setControlWidth(const std::string& control, int index, int twips) = 0;
+    // The title of the frame window MDIForm1.
+    virtual void setFrameCaption(const std::string& caption) = 0;
+    // The first-use hints in the picture box firsttimeuser: cleared, its text
+    // colour (0x00BBGGRR) and one printed line.
+    virtual void clearFirstUseLines() = 0;
+    virtual void setFirstUseColor(unsigned color) = 0;
+    virtual void printFirstUseLine(const std::string& line) = 0;
+
+    // ---- Change of language ----
+    // Clears the picture box Openpic.
+    virtual void clearOpenPicture() = 0;
+    // Fills the welcome panel anew with the texts of the language now loaded.
+    virtual void showWelcomePanel() = 0;
+    // Shows the language dialog LangForm modally; when it closes, LanguageFile
+    // holds the chosen file's name, unchanged when the user cancelled.
+    virtual void showLanguageDialog() = 0;
+
     // ---- Ending the program ----
     // Closes the frame window, which ends the program.
     virtual void endProgram() = 0;
