@@ -77,6 +77,56 @@ void RecordingMainView::endProgram()
     effects.push_back("endProgram");
 }
 
+void RecordingMainView::setControlCaption(const std::string& control, int index, const std::string& text)
+{
+    controlCaptions[{control, index}] = text;
+}
+
+void RecordingMainView::setControlVisible(const std::string& control, int index, bool visible)
+{
+    controlsVisible[{control, index}] = visible;
+}
+
+void RecordingMainView::setControlWidth(const std::string& control, int index, int twips)
+{
+    controlWidths[{control, index}] = twips;
+}
+
+void RecordingMainView::setFrameCaption(const std::string& text) { frameCaption = text; }
+
+void RecordingMainView::clearFirstUseLines()
+{
+    effects.push_back("clearFirstUseLines");
+    firstUseLines.clear();
+}
+
+void RecordingMainView::setFirstUseColor(unsigned color) { firstUseColor = color; }
+
+void RecordingMainView::printFirstUseLine(const std::string& line) { firstUseLines.emplace_back(line, firstUseColor); }
+
+void RecordingMainView::clearOpenPicture() { effects.push_back("clearOpenPicture"); }
+
+void RecordingMainView::showWelcomePanel() { effects.push_back("showWelcomePanel"); }
+
+void RecordingMainView::showLanguageDialog()
+{
+    effects.push_back("showLanguageDialog");
+    if (languageDialog)
+        languageDialog();
+}
+
+std::optional<std::string> RecordingMainView::controlCaption(const std::string& control, int index) const
+{
+    const auto found = controlCaptions.find({control, index});
+    return found == controlCaptions.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+std::optional<bool> RecordingMainView::controlVisible(const std::string& control, int index) const
+{
+    const auto found = controlsVisible.find({control, index});
+    return found == controlsVisible.end() ? std::nullopt : std::optional<bool>(found->second);
+}
+
 std::string RecordingMainView::figure(FigureLabel label, int index) const
 {
     const auto found = figures.find({label, index});

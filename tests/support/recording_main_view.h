@@ -8,7 +8,9 @@
 #include "common/main_window_view.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,21 @@ public:
     void setRecoveryLabelCaption(const std::string& text) override;
     void setBusyPointer(bool busy) override;
     void endProgram() override;
+    void setControlCaption(const std::string& control, int index, const std::string& text) override;
+    void setControlVisible(const std::string& control, int index, bool visible) override;
+    void setControlWidth(const std::string& control, int index, int twips) override;
+    void setFrameCaption(const std::string& text) override;
+    void clearFirstUseLines() override;
+    void setFirstUseColor(unsigned color) override;
+    void printFirstUseLine(const std::string& line) override;
+    void clearOpenPicture() override;
+    void showWelcomePanel() override;
+    void showLanguageDialog() override;
+
+    // The caption of a control as last set; nullopt when never set.
+    std::optional<std::string> controlCaption(const std::string& control, int index = -1) const;
+    // Whether a control was last shown (true) or hidden (false); nullopt when never set.
+    std::optional<bool> controlVisible(const std::string& control, int index = -1) const;
 
     // The caption of a figure label as last set ("" when never set).
     std::string figure(FigureLabel label, int index = 0) const;
@@ -51,6 +68,15 @@ public:
     bool busyPointer = false;
     std::vector<std::string> recoveryCaptions;
     std::map<std::pair<FigureLabel, int>, std::string> figures;
+    std::map<std::pair<std::string, int>, std::string> controlCaptions;
+    std::map<std::pair<std::string, int>, bool> controlsVisible;
+    std::map<std::pair<std::string, int>, int> controlWidths;
+    std::string frameCaption;
+    // The first-use lines as printed, each with the colour it was printed in.
+    std::vector<std::pair<std::string, unsigned>> firstUseLines;
+    unsigned firstUseColor = 0;
+    // What the language dialog does when shown (it may set LanguageFile).
+    std::function<void()> languageDialog;
 
 private:
     MainWindowView* previous_;
