@@ -21,10 +21,12 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace kw {
 
@@ -115,7 +117,22 @@ void ResetMainWindow()
 
 std::string UnloadedFolderText() { return DataPathShow.empty() ? DataPath : DataPathShow; }
 
-Attempt AnswerNoDatabaseHere()
+// The folders an opening has tried, in capitals: each is offered once, so that
+// answering No goes from the folder asked for to the remembered folder and the
+// default folder, and then ends instead of going round between them.
+class TriedFolders {
+public:
+    void add(const std::string& folder) { folders_.push_back(UCase(RTrim(folder))); }
+    bool contains(const std::string& folder) const
+    {
+        return std::find(folders_.begin(), folders_.end(), UCase(RTrim(folder))) != folders_.end();
+    }
+
+private:
+    std::vector<std::string> folders_;
+};
+
+Attempt AnswerNoDatabaseHere(TriedFolders& tried)
 {
     const std::string question =
         UnloadedFolderText() + "\r" + MSG[6229] + " " + MSG[6230] + " " + MSG[6231];
@@ -131,17 +148,20 @@ Attempt AnswerNoDatabaseHere()
         return Attempt::Finished;
     }
     // No: the folder remembered from the last opening, then the default folder.
-    if (!Trim(LastDataPath).empty() && RTrim(LastDataPath) != RTrim(DataPath)) {
+    if (!Trim(LastDataPath).empty() && RTrim(LastDataPath) != RTrim(DataPath) && !tried.contains(LastDataPath)) {
         DataPath = LastDataPath;
         DataPathShow.clear();
+        tried.add(DataPath);
         return Attempt::TryAnotherFolder;
     }
     const std::string defaultFolder = DefaultDataFolder();
-    if (UCase(DataPath) != UCase(defaultFolder) && UCase(DataPathShow) != UCase(defaultFolder)) {
+    if (UCase(DataPath) != UCase(defaultFolder) && UCase(DataPathShow) != UCase(defaultFolder) &&
+        !tried.contains(defaultFolder)) {
         std::error_code ignored;
         std::filesystem::create_directories(defaultFolder, ignored);
         DataPath = defaultFolder;
         DataPathShow.clear();
+        tried.add(DataPath);
         return Attempt::TryAnotherFolder;
     }
     ui().beep();
@@ -149,7 +169,7 @@ Attempt AnswerNoDatabaseHere()
     return Attempt::Finished;
 }
 
-Attempt OpenPersonFile()
+Attempt OpenPersonFile(TriedFolders& tried)
 {
     for (;;) {
         const int16_t status = OpenDatabaseFile(DbFile::Person);
@@ -162,7 +182,7 @@ Attempt OpenPersonFile()
             continue;
         }
         if (status == B_FILE_NOT_FOUND)
-            return CreatingDatabase == 1 ? Attempt::Finished : AnswerNoDatabaseHere();
+            return CreatingDatabase == 1 ? Attempt::Finished : AnswerNoDatabaseHere(tried);
         if (status == B_RECORD_MANAGER_INACTIVE) {
             if (BtrProblemShown == 0) {
                 // Give a record manager that is still starting a moment, then try once more.
@@ -406,13 +426,15 @@ void OpenFiles()
     FilesOpen = false;
     DataPathShow.clear();
 
+    TriedFolders tried;
+    tried.add(DataPath);
     Attempt attempt = Attempt::TryAnotherFolder;
     while (attempt == Attempt::TryAnotherFolder) {
         OptionsJustCreated = 0;
         ReadOnlyState = 0;
         ResetMainWindow();
         PreparePersonOpen();
-        attempt = OpenPersonFile();
+        attempt = OpenPersonFile(tried);
     }
     if (attempt == Attempt::Finished)
         return;

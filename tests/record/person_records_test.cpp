@@ -93,8 +93,9 @@ TEST_F(PersonRecords, ReadCodeRefusesNumbersOverSevenDigits)
         EXPECT_EQ(BtrStatus, B_KEY_NOT_FOUND) << c.number;
         EXPECT_EQ(PersonNumber, c.refused ? 5 : c.number) << c.number;
         ASSERT_EQ(ui->messages.size(), c.refused ? 1u : 0u) << c.number;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(ui->messages[0].text, "Invalid number.  Over 10 million");
+        }
     }
     QuietNotFound = 0;
 }
