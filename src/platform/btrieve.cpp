@@ -18,6 +18,7 @@
 namespace kw {
 namespace {
 
+using btrieve_detail::FolderOf;
 using btrieve_detail::KeyValue;
 using btrieve_detail::Reached;
 using btrieve_detail::RecordFile;
@@ -68,11 +69,6 @@ fs::path PathInKeyBuffer(const char* keyBuf)
     return fs::path(std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1)));
 }
 
-fs::path FolderOf(const fs::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
 std::string FileKey(const fs::path& path)
 {
     std::error_code ignored;
@@ -104,7 +100,12 @@ constexpr int PositionSize = 4;
 
 // ---- Open positions and open files -------------------------------------------
 
-enum class CursorState : uint8_t { NoCurrentRecord, OnRecord, AfterDelete };
+// Where an open position stands; btrieve.h says what each state answers.
+enum class CursorState : uint8_t {
+    NoCurrentRecord, // just opened
+    OnRecord,        // key, position and keyValue name the current record
+    AfterDelete,     // the current record was deleted here; walks go on from where it stood
+};
 
 struct Cursor {
     uint64_t serial = 0;
@@ -136,6 +137,8 @@ struct Call {
 
 class RecordManager {
 public:
+    // At the end of the program whatever stop has not closed is closed as stop would.
+    ~RecordManager() { stop(); }
     int16_t call(Call& c);
     void beginGuard();
     bool endGuard(bool commit);

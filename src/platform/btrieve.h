@@ -29,7 +29,12 @@
 // AcceleratedCommitInterval writes, committed when full and when the block is
 // closed: a crash loses at most one uncommitted batch); -2 read-only (writes
 // answer B_READ_ONLY). A file that the system does not let us write opens in
-// any mode and answers B_READ_ONLY to writes.
+// any mode and answers B_READ_ONLY to writes. A missing file answers
+// B_FILE_NOT_FOUND, a file without our signature B_NOT_A_RECORD_MANAGER_FILE.
+// Create with key number -1 refuses an existing file (B_FILE_ALREADY_EXISTS);
+// with any other key number it replaces it, unless a position block has it
+// open (B_FILE_LOCKED). Stop closes every file: accelerated batches are kept,
+// the writes of a live RecordTransaction undone.
 //
 // The position block holds only a handle (slot and serial number) of an open
 // position kept inside this layer; a block that names no open position
@@ -57,8 +62,9 @@
 //   after a delete     the current record was deleted through this block: get
 //                      next / previous continue from where it stood; update,
 //                      delete and get position answer B_INVALID_POSITIONING.
-// A call that fails (any status but B_OK, and B_DATA_BUFFER_LENGTH on a get)
-// changes neither the position nor the buffers nor the lengths. In particular
+// A call that fails changes neither the position nor the buffers nor the
+// lengths (a get or stat answering B_DATA_BUFFER_LENGTH is the exception,
+// below). In particular
 // a get equal that answers B_KEY_NOT_FOUND, or a get next that answers
 // B_END_OF_FILE, leaves the previous record current: a following get next
 // continues after that record, and an update still checks against it (a key
@@ -218,7 +224,9 @@ constexpr int CollatingTableOffset = 9;
 std::vector<char> EncodeFileSpec(const BtrFileSpec& spec);
 bool DecodeFileSpec(const char* data, int dataLen, BtrFileSpec& spec);
 
-// Byte offset of the record count in a stat buffer (4 bytes, low byte first).
+// The statistics of a file are its specification block (file part, key parts,
+// collating sequence) with the record count in the file part at this offset
+// (4 bytes, low byte first).
 constexpr int StatRecordCountOffset = 6;
 
 // ---- Transactions -----------------------------------------------------------

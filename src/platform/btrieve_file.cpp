@@ -19,6 +19,10 @@ namespace fs = std::filesystem;
 constexpr const char* FileSignature = "KW6 record manager 1";
 // How long a write waits for a lock held by another program.
 constexpr int BusyTimeoutMs = 5000;
+// Per connection: commits reach the disk at checkpoints (WAL keeps them
+// crash-safe); reads go through a memory map, with a page cache for writes.
+constexpr const char* ConnectionSettings =
+    "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456";
 
 std::string KeyColumn(int key)
 {
@@ -55,8 +59,8 @@ int Execute(sqlite3* db, const std::string& sql)
     return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-// Resets a statement when the call that used it ends, so that no statement
-// holds a read snapshot between calls.
+// Resets a one-shot statement when the call that used it ends, so that it
+// holds no read snapshot between calls.
 class Use {
 public:
     explicit Use(Statement& statement) : stmt_(statement.get()) {}
@@ -119,10 +123,10 @@ std::string ScanSql(int key, Scan scan)
     return {};
 }
 
+// SQLite writes its journal beside the database, so the folder must be writable too.
 bool Writable(const fs::path& path)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+    return access(path.c_str(), W_OK) == 0 && access(FolderOf(path).c_str(), W_OK) == 0;
 }
 
 std::string UriPath(const fs::path& path)
@@ -146,12 +150,16 @@ std::string UriPath(const fs::path& path)
 // SQLite is told that nothing changes the file while we read it.
 std::string ReadOnlyUri(const fs::path& path)
 {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const bool folderWritable = access(folder.c_str(), W_OK) == 0;
+    const bool folderWritable = access(FolderOf(path).c_str(), W_OK) == 0;
     return "file:" + UriPath(path) + (folderWritable ? "?mode=ro" : "?immutable=1");
 }
 
 } // namespace
+
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
 
 Statement::~Statement()
 {
@@ -227,7 +235,7 @@ int16_t RecordFile::Open(const fs::path& path, std::unique_ptr<RecordFile>& file
         return B_NOT_A_RECORD_MANAGER_FILE;
     sqlite3_reset(meta.get());
 
-    if (Execute(opened->db_, "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456") != SQLITE_OK)
+    if (Execute(opened->db_, ConnectionSettings) != SQLITE_OK)
         return B_IO_ERROR;
     const int16_t status = opened->prepareStatements();
     if (status != B_OK)
@@ -260,33 +268,31 @@ int16_t RecordFile::prepareStatements()
 
 void RecordFile::keyOf(int key, const char* image, KeyValue& value) const
 {
-    const BtrKeySpec& spec = spec_.keys[key];
-    const char* bytes = image + spec.position - 1;
-    const auto length = static_cast<size_t>(spec.length);
-    if (spec.flags & KF_NULL) {
+    const BtrKeySpec& spec = spec_.keys[static_cast<size_t>(key)];
+    const std::string_view bytes(image + spec.position - 1, static_cast<size_t>(spec.length));
+    const bool null = (spec.flags & KF_NULL) && bytes.find_first_not_of(static_cast<char>(spec.nullValue)) ==
+                                                     std::string_view::npos;
+    if (null) {
         value.null = true;
-        for (size_t i = 0; i < length && value.null; ++i)
-            value.null = static_cast<uint8_t>(bytes[i]) == spec.nullValue;
-        if (value.null) {
-            value.bytes.clear();
-            return;
-        }
+        value.bytes.clear();
+        return;
     }
-    value.null = false;
-    value.bytes.assign(bytes, length);
-    if (spec.flags & KF_ALT_COLLATE) {
-        const uint8_t* table = spec_.collatingSequence.data() + CollatingTableOffset;
-        for (char& c : value.bytes)
-            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
-    }
+    collated(key, bytes, value);
 }
 
 void RecordFile::searchValueOf(int key, const char* keyBuffer, KeyValue& value) const
 {
-    const BtrKeySpec& spec = spec_.keys[key];
+    collated(key, std::string_view(keyBuffer, static_cast<size_t>(spec_.keys[static_cast<size_t>(key)].length)),
+             value);
+}
+
+// The bytes of key `key` as its column holds them: through the collating
+// sequence when the key has one.
+void RecordFile::collated(int key, std::string_view bytes, KeyValue& value) const
+{
     value.null = false;
-    value.bytes.assign(keyBuffer, static_cast<size_t>(spec.length));
-    if (spec.flags & KF_ALT_COLLATE) {
+    value.bytes.assign(bytes);
+    if (spec_.keys[static_cast<size_t>(key)].flags & KF_ALT_COLLATE) {
         const uint8_t* table = spec_.collatingSequence.data() + CollatingTableOffset;
         for (char& c : value.bytes)
             c = static_cast<char>(table[static_cast<uint8_t>(c)]);

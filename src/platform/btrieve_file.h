@@ -22,6 +22,9 @@ namespace kw::btrieve_detail {
 // Decodes a specification block and says why it is refused (B_OK when it is not).
 int16_t DecodeSpecBlock(const char* data, int dataLen, BtrFileSpec& spec);
 
+// The folder a file path names ("." for a bare file name).
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
 // A prepared statement, finalized with its owner.
 class Statement {
 public:
@@ -96,8 +99,8 @@ public:
     // Walks: one per open position. A read leaves its statement running, so
     // that get next after a get on the same walk is one step of SQLite rather
     // than a new search. Every write and transaction step of the file stops
-    // all walks first: a running statement must never see the table change
-    // under it, nor keep an autocommit write from committing.
+    // all walks first: SQLite leaves it open whether a running statement sees
+    // rows changed under it, and a walk must see every write at once.
     int openWalk();
     void closeWalk(int walk);
 
@@ -146,6 +149,7 @@ private:
     void stopWalks();
     void bindKeys(sqlite3_stmt* stmt, const char* image, int firstParameter);
     void takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const;
+    void collated(int key, std::string_view bytes, KeyValue& value) const;
 
     sqlite3* db_ = nullptr;
     BtrFileSpec spec_;

@@ -207,6 +207,22 @@ struct DbFile {
     }
 };
 
+// What a program that opens the file itself finds stored.
+int64_t RowsSeenByAnotherConnection(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    int64_t rows = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kw_records", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            rows = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 constexpr int PersonNameAt = 17;
 constexpr int PersonNameWidth = 100;
 
@@ -712,6 +728,9 @@ TEST_F(RecordManagerTest, TwoPositionBlocksOnOneFileSeeEachOthersWritesAndKeepTh
         ASSERT_EQ(main.write(B_INSERT, Person(number, "P" + std::to_string(number))), B_OK);
 
     ASSERT_EQ(second.get(B_GET_EQUAL, 0, Number7(2)), B_OK);
+    // The second block's walk, left standing, does not hold back what the main block writes.
+    ASSERT_EQ(main.write(B_INSERT, Person(6, "P6")), B_OK);
+    EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), 5);
     // Through the main block, record 2 (where the second block stands) is renamed and record 3 deleted.
     ASSERT_EQ(main.get(B_GET_EQUAL, 0, Number7(2)), B_OK);
     ASSERT_EQ(main.write(B_UPDATE, Person(2, "Renamed")), B_OK);
@@ -731,7 +750,7 @@ TEST_F(RecordManagerTest, TwoPositionBlocksOnOneFileSeeEachOthersWritesAndKeepTh
     // Closing one block leaves the other working.
     ASSERT_EQ(main.call(B_CLOSE, 0), B_OK);
     ASSERT_EQ(second.get(B_GET_FIRST, 0), B_OK);
-    EXPECT_EQ(second.count(), 4);
+    EXPECT_EQ(second.count(), 5);
 }
 
 // ---- Transactions and accelerated opening -------------------------------------------------
@@ -784,19 +803,22 @@ TEST_F(RecordManagerTest, TransactionCommitsOrUndoesTheWritesOfEveryFile)
     }
 }
 
-int64_t RowsSeenByAnotherConnection(const fs::path& file)
+TEST_F(RecordManagerTest, WalkStandingThroughAnUndoneTransactionGoesOn)
 {
-    sqlite3* db = nullptr;
-    int64_t rows = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kw_records", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            rows = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
+    DbFile writer = opened("kwperson.dt6", PersonSpec(), 975);
+    DbFile reader(975);
+    ASSERT_EQ(reader.open(path("kwperson.dt6")), B_OK);
+    for (int number = 1; number <= 3; ++number)
+        ASSERT_EQ(writer.write(B_INSERT, Person(number, "P")), B_OK);
+    {
+        RecordTransaction undone;
+        ASSERT_EQ(writer.write(B_INSERT, Person(4, "Undone")), B_OK);
+        ASSERT_EQ(reader.get(B_GET_FIRST, 0), B_OK);
+        ASSERT_EQ(reader.get(B_GET_NEXT, 0), B_OK);
     }
-    sqlite3_close(db);
-    return rows;
+    ASSERT_EQ(reader.get(B_GET_NEXT, 0), B_OK);
+    EXPECT_EQ(reader.field(0, 7), "3");
+    EXPECT_EQ(reader.get(B_GET_NEXT, 0), B_END_OF_FILE);
 }
 
 TEST_F(RecordManagerTest, AcceleratedOpeningCommitsInBatchesAndAtClose)
