@@ -2,6 +2,7 @@
 
 #include "platform/btrieve_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -26,7 +27,9 @@ constexpr const char* ConnectionSettings =
 
 std::string KeyColumn(int key)
 {
-    return "k" + std::to_string(key);
+    std::string column = std::to_string(key);
+    column.insert(column.begin(), 'k');
+    return column;
 }
 
 int16_t StatusOf(int rc)
@@ -123,10 +126,16 @@ std::string ScanSql(int key, Scan scan)
     return {};
 }
 
+// Whether this process may write a file (or folder) by its effective ids.
+bool MayWrite(const fs::path& path)
+{
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // SQLite writes its journal beside the database, so the folder must be writable too.
 bool Writable(const fs::path& path)
 {
-    return access(path.c_str(), W_OK) == 0 && access(FolderOf(path).c_str(), W_OK) == 0;
+    return MayWrite(path) && MayWrite(FolderOf(path));
 }
 
 std::string UriPath(const fs::path& path)
@@ -150,8 +159,7 @@ std::string UriPath(const fs::path& path)
 // SQLite is told that nothing changes the file while we read it.
 std::string ReadOnlyUri(const fs::path& path)
 {
-    const bool folderWritable = access(FolderOf(path).c_str(), W_OK) == 0;
-    return "file:" + UriPath(path) + (folderWritable ? "?mode=ro" : "?immutable=1");
+    return "file:" + UriPath(path) + (MayWrite(FolderOf(path)) ? "?mode=ro" : "?immutable=1");
 }
 
 } // namespace

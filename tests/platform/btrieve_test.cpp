@@ -6,7 +6,6 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -647,34 +646,29 @@ TEST_F(RecordManagerTest, ReadOnlyOpeningRefusesWritesAndStillReads)
     EXPECT_EQ(writer.count(), 1);
 }
 
-// Runs `work` as a user the file permissions apply to (root ignores them), in a
-// child process, and returns the statuses it collected.
-std::vector<int16_t> StatusesAsUnprivilegedUser(const std::function<std::vector<int16_t>()>& work)
-{
-    if (geteuid() != 0)
-        return work();
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::vector<int16_t> statuses;
-        if (setgid(65534) == 0 && setuid(65534) == 0)
-            statuses = work();
-        const ssize_t bytes = static_cast<ssize_t>(statuses.size() * sizeof(int16_t));
-        const bool sent = write(channel[1], statuses.data(), static_cast<size_t>(bytes)) == bytes;
-        _exit(sent ? 0 : 1);
+// Lets the file permissions apply while it lives: root passes over them, so a
+// root process takes the ids of nobody and gets its own back afterwards.
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser()
+    {
+        if (geteuid() == 0)
+            switched_ = setegid(Nobody) == 0 && seteuid(Nobody) == 0;
     }
-    close(channel[1]);
-    std::vector<int16_t> statuses;
-    int16_t status = 0;
-    while (read(channel[0], &status, sizeof status) == static_cast<ssize_t>(sizeof status))
-        statuses.push_back(status);
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return statuses;
-}
+    ~AsUnprivilegedUser()
+    {
+        if (switched_) {
+            EXPECT_EQ(seteuid(0), 0);
+            EXPECT_EQ(setegid(0), 0);
+        }
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    bool switched_ = false;
+};
 
 TEST_F(RecordManagerTest, FileTheSystemWillNotLetUsWriteOpensNormallyAndRefusesWrites)
 {
@@ -702,19 +696,17 @@ TEST_F(RecordManagerTest, FileTheSystemWillNotLetUsWriteOpensNormallyAndRefusesW
         }
         fs::permissions(folder / "kwperson.dt6", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         fs::permissions(folder, c.folderPerms);
-        const std::vector<int16_t> statuses = StatusesAsUnprivilegedUser([&] {
+        {
+            AsUnprivilegedUser unprivileged;
             DbFile file(975);
-            std::vector<int16_t> seen;
-            seen.push_back(file.open(folder / "kwperson.dt6"));
-            seen.push_back(file.get(B_GET_EQUAL, 0, Number7(1)));
-            seen.push_back(file.write(B_UPDATE, Person(1, "Changed")));
-            seen.push_back(file.write(B_INSERT, Person(2, "Beta")));
-            seen.push_back(file.call(B_DELETE, 0));
-            seen.push_back(static_cast<int16_t>(file.count()));
-            seen.push_back(file.call(B_CLOSE, 0));
-            return seen;
-        });
-        EXPECT_EQ(statuses, (std::vector<int16_t>{B_OK, B_OK, B_READ_ONLY, B_READ_ONLY, B_READ_ONLY, 1, B_OK}));
+            EXPECT_EQ(file.open(folder / "kwperson.dt6"), B_OK);
+            EXPECT_EQ(file.get(B_GET_EQUAL, 0, Number7(1)), B_OK);
+            EXPECT_EQ(file.write(B_UPDATE, Person(1, "Changed")), B_READ_ONLY);
+            EXPECT_EQ(file.write(B_INSERT, Person(2, "Beta")), B_READ_ONLY);
+            EXPECT_EQ(file.call(B_DELETE, 0), B_READ_ONLY);
+            EXPECT_EQ(file.count(), 1);
+            EXPECT_EQ(file.call(B_CLOSE, 0), B_OK);
+        }
         fs::permissions(folder, fs::perms::all);
     }
 }
