@@ -27,7 +27,8 @@
 // through one is read through the other at once. Open modes: 0 normal;
 // -1 accelerated (writes are gathered into transactions of
 // AcceleratedCommitInterval writes, committed when full and when the block is
-// closed: a crash loses at most one uncommitted batch); -2 read-only (writes
+// closed: a crash loses at most one uncommitted batch; writes through other
+// blocks on the same file while a batch is open join it); -2 read-only (writes
 // answer B_READ_ONLY). A file that the system does not let us write opens in
 // any mode and answers B_READ_ONLY to writes. A missing file answers
 // B_FILE_NOT_FOUND, a file without our signature B_NOT_A_RECORD_MANAGER_FILE.
