@@ -115,7 +115,7 @@ void ResetMainWindow()
     OnMainWindow([](MainWindowView& view) { view.setOpenPictureCurrentY(OpenPictureFirstLine); });
 }
 
-std::string UnloadedFolderText() { return DataPathShow.empty() ? DataPath : DataPathShow; }
+std::string FolderAsTheUserKnowsIt() { return DataPathShow.empty() ? DataPath : DataPathShow; }
 
 // The folders an opening has tried, in capitals: each is offered once, so that
 // answering No goes from the folder asked for to the remembered folder and the
@@ -135,7 +135,7 @@ private:
 Attempt AnswerNoDatabaseHere(TriedFolders& tried)
 {
     const std::string question =
-        UnloadedFolderText() + "\r" + MSG[6229] + " " + MSG[6230] + " " + MSG[6231];
+        FolderAsTheUserKnowsIt() + "\r" + MSG[6229] + " " + MSG[6230] + " " + MSG[6231];
     const int answer = ui().msgBox(question, vbYesNoCancel);
     if (answer == vbYes) {
         CreatingDatabase = 1;
@@ -236,7 +236,7 @@ void RefuseIncompleteDatabase(int16_t failure)
 {
     for (DbFile file : AllDbFiles)
         CallRecordManager(B_CLOSE, MainSet.access(file));
-    ui().msgBox(UnloadedFolderText() + "\r" +
+    ui().msgBox(FolderAsTheUserKnowsIt() + "\r" +
                     "Not every file of this database could be opened, so the database has not been opened.",
                 vbOKOnly + vbExclamation);
     BtrStatus = failure;
