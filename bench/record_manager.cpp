@@ -117,7 +117,7 @@ double Milliseconds(const std::function<void()>& work)
 }
 
 // The best of a few runs, so that a busy machine disturbs the figures less.
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 
 void Check(bool ok, const char* what)
 {
@@ -325,10 +325,16 @@ private:
 struct Best {
     double ours = 1e300;
     double raw = 1e300;
-    void take(double o, double r)
+    // Runs both sides, in turns first, and keeps the best time of each.
+    void run(int round, const std::function<double()>& oursSide, const std::function<double()>& rawSide)
     {
-        ours = std::min(ours, o);
-        raw = std::min(raw, r);
+        if (round % 2 == 0) {
+            ours = std::min(ours, oursSide());
+            raw = std::min(raw, rawSide());
+        } else {
+            raw = std::min(raw, rawSide());
+            ours = std::min(ours, oursSide());
+        }
     }
 };
 
@@ -357,17 +363,25 @@ int main(int argc, char** argv)
     RawSide raw(persons);
 
     Best insert;
-    for (int run = 0; run < Runs; ++run) {
-        const std::string suffix = std::to_string(run);
-        insert.take(ours.insertAll(folder / ("kwperson" + suffix + ".dt6")),
-                    raw.insertAll(folder / ("raw" + suffix + ".db")));
+    for (int round = 0; round < Runs; ++round) {
+        const std::string suffix = std::to_string(round);
+        insert.run(
+            round, [&] { return ours.insertAll(folder / ("kwperson" + suffix + ".dt6")); },
+            [&] { return raw.insertAll(folder / ("raw" + suffix + ".db")); });
     }
+    // The raw side reads the file it wrote last; so does the record manager.
     ours.open(folder / ("kwperson" + std::to_string(Runs - 1) + ".dt6"));
     Best byNumber, byName, byLongKey;
-    for (int run = 0; run < Runs; ++run) {
-        byNumber.take(Milliseconds([&] { ours.getByNumber(); }), Milliseconds([&] { raw.getByNumber(); }));
-        byName.take(Milliseconds([&] { ours.walkByName(); }), Milliseconds([&] { raw.walkByName(); }));
-        byLongKey.take(Milliseconds([&] { ours.getByLongKey(); }), Milliseconds([&] { raw.getByLongKey(); }));
+    for (int round = 0; round < Runs; ++round) {
+        byNumber.run(
+            round, [&] { return Milliseconds([&] { ours.getByNumber(); }); },
+            [&] { return Milliseconds([&] { raw.getByNumber(); }); });
+        byName.run(
+            round, [&] { return Milliseconds([&] { ours.walkByName(); }); },
+            [&] { return Milliseconds([&] { raw.walkByName(); }); });
+        byLongKey.run(
+            round, [&] { return Milliseconds([&] { ours.getByLongKey(); }); },
+            [&] { return Milliseconds([&] { raw.getByLongKey(); }); });
     }
     StopRecordManager();
     fs::remove_all(folder);
