@@ -5,7 +5,6 @@
 #include "platform/runtime.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
