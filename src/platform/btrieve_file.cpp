@@ -403,13 +403,22 @@ int16_t RecordFile::read(int walkId, int key, Seek seek, const KeyValue& from, i
             return StatusOf(rc);
         return seek == Seek::Equal ? B_KEY_NOT_FOUND : B_END_OF_FILE;
     }
-    takeRow(walk.running, key, dest, capacity, reached);
-    if (seek == Seek::Equal && reached.keyValue.bytes != from.bytes) {
+    // A get equal that lands on a greater key fails without touching the
+    // caller's buffer: the row is only looked at, never copied.
+    if (seek == Seek::Equal && !rowHasKey(walk.running, key, from)) {
         stop(walk);
         return B_KEY_NOT_FOUND;
     }
+    takeRow(walk.running, key, dest, capacity, reached);
     walk.lastPosition = reached.position;
     return B_OK;
+}
+
+bool RecordFile::rowHasKey(sqlite3_stmt* stmt, int key, const KeyValue& wanted) const
+{
+    KeyValue found;
+    keyOf(key, static_cast<const char*>(sqlite3_column_blob(stmt, 1)), found);
+    return found.bytes == wanted.bytes;
 }
 
 // Copies the (position, image) row a statement stands on into the caller's

@@ -149,6 +149,7 @@ private:
     void stopWalks();
     void bindKeys(sqlite3_stmt* stmt, const char* image, int firstParameter);
     void takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const;
+    bool rowHasKey(sqlite3_stmt* stmt, int key, const KeyValue& wanted) const;
     void collated(int key, std::string_view bytes, KeyValue& value) const;
 
     sqlite3* db_ = nullptr;

@@ -488,12 +488,13 @@ TEST_F(RecordManagerTest, ShortDataBufferGetsWhatFitsAndTheRecordBecomesCurrent)
 TEST_F(RecordManagerTest, FailedSearchKeepsThePositionAndTheKeyOfTheRecordItStandsOn)
 {
     DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
-    for (int number = 1; number <= 3; ++number)
+    for (int number : {1, 2, 3, 9})
         ASSERT_EQ(persons.write(B_INSERT, Person(number, "P" + std::to_string(number))), B_OK);
     ASSERT_EQ(persons.get(B_GET_EQUAL, 0, Number7(2)), B_OK);
     const std::string current = persons.record();
 
-    // The search for a missing number changes neither the buffers nor the position...
+    // The search for a missing number (it would land on 9) changes neither the
+    // buffers nor the position...
     EXPECT_EQ(persons.get(B_GET_EQUAL, 0, Number7(7)), B_KEY_NOT_FOUND);
     EXPECT_EQ(persons.record(), current);
     EXPECT_EQ(persons.keyOut(), Fixed(Number7(7), KeyBufferSize));

@@ -64,7 +64,7 @@ TEST(CreateFiles, CreatesTheNineFilesAndOpensTheNewDatabase)
     EXPECT_EQ(KeyNumber, 0);
     EXPECT_EQ(CreatingDatabase, 0);
     EXPECT_EQ(LenPerson, 975);
-    EXPECT_EQ(LenMessg, 22067);
+    EXPECT_EQ(LenMessg, 67) << "the opening counts the notes, which leaves the fixed part's length";
 
     CountPersons();
     EXPECT_EQ(BtrStatus, B_OK);

@@ -159,10 +159,13 @@ TEST_F(RecordOps, AnOwnerWalkRunsIntoTheNextOwnerAndThenEnds)
 TEST_F(RecordOps, DeleteMarrWithoutACurrentMarriageIsAlwaysReported)
 {
     addMarriage(5, 1, 2);
-    CloseFiles();
-    OpenFiles();
-    QuietNotFound = 1;
+    xcode = 5;
+    ReadMarr();
     DeleteMarr();
+    ASSERT_EQ(BtrStatus, B_OK);
+    ui->messages.clear();
+    QuietNotFound = 1;
+    DeleteMarr(); // the marriage it stood on is gone
     EXPECT_NE(BtrStatus, B_OK);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text.rfind("file: KWMARR.DT6 ", 0), 0u);
