@@ -18,6 +18,10 @@ inline std::string MonthNames;
 inline int16_t MonthStyle = 0;
 // The character that replaces the leading zero of a day in formats with month names.
 inline std::string DayLead = "0";
+// Century "Centu" put in front of a two-digit year typed as a date (14 to 22).
+inline int16_t DefaultCentury = 19;
+// "Valid": 0 = every date counts as valid; otherwise typed dates are checked.
+inline int16_t CheckDates = 0;
 
 // The data folder remembered in the options file; set to DataPath after every completed opening.
 inline std::string LastDataPath;
