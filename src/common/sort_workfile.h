@@ -88,6 +88,10 @@ public:
 // result says what happened.
 SortResult SortWorkFile(const WorkFileSort& job, SortProgress* progress = nullptr);
 
+// Writes bytes as the whole new content of file; the file is replaced only
+// once the new content is complete. Throws KwError when it cannot be written.
+void ReplaceWorkFile(const std::filesystem::path& file, const std::string& bytes);
+
 // The record count of a work file of this record length (whole records only).
 int64_t WorkFileRecordCount(const std::filesystem::path& file, std::size_t recordLength);
 

@@ -1,0 +1,254 @@
+#include "common/sort_workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string Joined(const std::vector<std::string>& records)
+{
+    std::string all;
+    for (const auto& r : records)
+        all += r;
+    return all;
+}
+
+std::vector<std::string> Split(const std::string& bytes, std::size_t length)
+{
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
+        records.push_back(bytes.substr(at, length));
+    return records;
+}
+
+// Records the progress calls and cancels at a chosen step.
+class RecordingProgress : public SortProgress {
+public:
+    void counted(int64_t records) override { countedRecords = records; }
+    bool advanced(int64_t done, int64_t maximum) override
+    {
+        steps.push_back(done);
+        lastMaximum = maximum;
+        return cancelAtStep == 0 || done < cancelAtStep;
+    }
+    int64_t countedRecords = -1;
+    int64_t lastMaximum = 0;
+    int64_t cancelAtStep = 0;
+    std::vector<int64_t> steps;
+};
+
+class SortWorkFileTest : public ::testing::Test {
+protected:
+    SortWorkFileTest()
+    {
+        folder_ = fs::temp_directory_path() / ("kwsort" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        job.input = folder_ / "In1.DTA";
+        job.output = folder_ / "In2.DTA";
+    }
+    ~SortWorkFileTest() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> sorted(const std::vector<std::string>& records, SortProgress* progress = nullptr)
+    {
+        WriteAll(job.input, Joined(records));
+        const SortResult result = SortWorkFile(job, progress);
+        EXPECT_EQ(result.outcome, SortOutcome::Sorted) << result.errorText;
+        return Split(ReadAll(job.output), job.recordLength);
+    }
+
+    void putStaleOutput() { WriteAll(job.output, "stale output of an earlier run"); }
+
+    fs::path folder_;
+    WorkFileSort job;
+};
+
+TEST_F(SortWorkFileTest, OrdersByUnsignedBytesWithEqualKeysInFileOrder)
+{
+    job.recordLength = 6;
+    // Keys in columns 1-3; columns 4-6 tell the records apart.
+    const std::vector<std::string> in = {"\xC5SE 01", "ZED 02", "ABC 03", "abc 04", "ABC 05", "A C 06"};
+    job.keyColumns = {{1, 3}};
+    EXPECT_EQ(sorted(in), (std::vector<std::string>{"A C 06", "ABC 03", "ABC 05", "ZED 02", "abc 04",
+                                                       "\xC5SE 01"}));
+}
+
+TEST_F(SortWorkFileTest, KeyRulesAndColumnOrder)
+{
+    struct Case {
+        KeyRule rule;
+        std::vector<KeyColumns> columns;
+        bool descending;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> in = {"smith 2", "SMITH 1", "Jones 1", "jones 2", "\xE6re   1"};
+    const std::vector<Case> cases = {
+        // Case kept: capitals before small letters, whole record.
+        {KeyRule::AsStored, {}, false, {"Jones 1", "SMITH 1", "jones 2", "smith 2", "\xE6re   1"}},
+        // Upper case: letters that differ only in case tie and keep their file order.
+        {KeyRule::UpperCase, {{1, 5}}, false, {"Jones 1", "jones 2", "smith 2", "SMITH 1", "\xE6re   1"}},
+        // The count column first, then the name.
+        {KeyRule::UpperCase, {{7, 1}, {1, 5}}, false, {"Jones 1", "SMITH 1", "\xE6re   1", "jones 2", "smith 2"}},
+        // Descending: the whole order reversed, ties in reverse file order.
+        {KeyRule::UpperCase, {{1, 5}}, true, {"\xE6re   1", "SMITH 1", "smith 2", "jones 2", "Jones 1"}},
+    };
+    job.recordLength = 7;
+    for (const Case& c : cases) {
+        job.rule = c.rule;
+        job.keyColumns = c.columns;
+        job.descending = c.descending;
+        EXPECT_EQ(sorted(in), c.expected) << static_cast<int>(c.rule) << " descending " << c.descending;
+    }
+}
+
+TEST_F(SortWorkFileTest, OutputRecordsAreTheInputRecordsAsStored)
+{
+    job.recordLength = 8;
+    job.rule = KeyRule::Czech;
+    const std::vector<std::string> in = {"chalupa\n", "Hudec  \n", "CHALUPA\n", "ivan   \n"};
+    EXPECT_EQ(sorted(in), (std::vector<std::string>{"Hudec  \n", "chalupa\n", "CHALUPA\n", "ivan   \n"}));
+}
+
+TEST_F(SortWorkFileTest, LargeFileMatchesAStableSortOfTheKeys)
+{
+    // Enough records for the staged sort, with many equal keys.
+    job.recordLength = 12;
+    job.keyColumns = {{5, 3}, {1, 2}};
+    job.rule = KeyRule::UpperCase;
+    std::mt19937 random(7);
+    const std::string letters = "abAB\xE9\xC9 z";
+    std::vector<std::string> in;
+    for (int i = 0; i < 30011; ++i) {
+        std::string r(12, ' ');
+        for (int c = 0; c < 7; ++c)
+            r[c] = letters[random() % letters.size()];
+        const std::string number = std::to_string(i);
+        r.replace(12 - number.size(), number.size(), number);
+        in.push_back(r);
+    }
+    auto key = [](const std::string& r) {
+        std::string k = r.substr(4, 3) + r.substr(0, 2);
+        for (char& c : k)
+            c = c == '\xE9' ? '\xC9' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return k;
+    };
+    std::vector<std::string> expected = in;
+    std::stable_sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
+        const std::string ka = key(a), kb = key(b);
+        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+    });
+    RecordingProgress progress;
+    EXPECT_EQ(sorted(in, &progress), expected);
+    EXPECT_EQ(progress.countedRecords, 30011);
+    ASSERT_FALSE(progress.steps.empty());
+    EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
+    EXPECT_EQ(progress.steps.back(), progress.lastMaximum);
+}
+
+TEST_F(SortWorkFileTest, RecordCountIsTheLengthDividedByTheRecordLengthRoundedDown)
+{
+    job.recordLength = 4;
+    // Two and three quarter records: the broken tail is not a record.
+    WriteAll(job.input, "BBB2AAA1CCC");
+    EXPECT_EQ(WorkFileRecordCount(job.input, 4), 2);
+    const SortResult result = SortWorkFile(job);
+    EXPECT_EQ(result.outcome, SortOutcome::Sorted);
+    EXPECT_EQ(result.records, 2);
+    EXPECT_EQ(ReadAll(job.output), "AAA1BBB2");
+    EXPECT_EQ(WorkFileRecordCount(folder_ / "none.DTA", 4), 0);
+}
+
+TEST_F(SortWorkFileTest, EmptyOrMissingInputGivesAnEmptyOutputInPlaceOfAnOlderOne)
+{
+    job.recordLength = 14;
+    for (const std::string& input : {std::string(), std::string("13 bytes only")}) {
+        WriteAll(job.input, input);
+        putStaleOutput();
+        const SortResult result = SortWorkFile(job);
+        EXPECT_EQ(result.outcome, SortOutcome::Empty);
+        EXPECT_TRUE(result.succeeded());
+        EXPECT_TRUE(fs::exists(job.output));
+        EXPECT_EQ(fs::file_size(job.output), 0u);
+    }
+    fs::remove(job.input);
+    putStaleOutput();
+    EXPECT_EQ(SortWorkFile(job).outcome, SortOutcome::Empty);
+    EXPECT_EQ(fs::file_size(job.output), 0u);
+}
+
+TEST_F(SortWorkFileTest, RefusedCancelledAndFailedSortsLeaveNoOutput)
+{
+    job.recordLength = 2;
+    const std::string records = "b2a1c3d4";
+
+    WriteAll(job.input, records);
+    job.recordLimit = 3;
+    putStaleOutput();
+    SortResult result = SortWorkFile(job);
+    EXPECT_EQ(result.outcome, SortOutcome::TooLarge);
+    EXPECT_EQ(result.records, 4);
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_FALSE(fs::exists(job.output));
+
+    job.recordLimit = 4;
+    EXPECT_EQ(SortWorkFile(job).outcome, SortOutcome::Sorted);
+
+    for (int64_t cancelAt : {1, 2}) {
+        putStaleOutput();
+        RecordingProgress progress;
+        progress.cancelAtStep = cancelAt;
+        result = SortWorkFile(job, &progress);
+        EXPECT_EQ(result.outcome, SortOutcome::Cancelled) << cancelAt;
+        EXPECT_FALSE(fs::exists(job.output)) << cancelAt;
+    }
+
+    // The output cannot be written: its temporary name is taken by a folder.
+    putStaleOutput();
+    fs::create_directory(folder_ / "In2.DTA.sorting");
+    result = SortWorkFile(job);
+    EXPECT_EQ(result.outcome, SortOutcome::Failed);
+    EXPECT_EQ(result.errorNumber, 75);
+    EXPECT_FALSE(result.errorText.empty());
+    EXPECT_FALSE(fs::exists(job.output));
+    EXPECT_EQ(ReadAll(job.input), records);
+}
+
+TEST_F(SortWorkFileTest, KeyColumnsOutsideTheRecordAreAProgrammingError)
+{
+    job.recordLength = 10;
+    job.keyColumns = {{5, 7}};
+    EXPECT_THROW(SortWorkFile(job), std::invalid_argument);
+    job.recordLength = 0;
+    job.keyColumns = {};
+    EXPECT_THROW(SortWorkFile(job), std::invalid_argument);
+}
+
+} // namespace
+} // namespace kw
