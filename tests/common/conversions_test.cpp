@@ -1,8 +1,12 @@
 #include "common/conversions.h"
 
+#include "record/access_state.h"
+#include "support/scripted_ui.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace kw {
 namespace {
@@ -24,6 +28,61 @@ TEST(ThreeBytesToNumber, ReadsThreeBytesLowByteFirstAsUnsigned)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ThreeBytesToNumber(c.bytes), c.number) << c.number;
+}
+
+TEST(NumberToBinKey, WritesTheNumberBigEndianInFourBytes)
+{
+    test::ScopedScriptedUi ui;
+    struct Case {
+        int32_t number;
+        std::string key;
+        int beeps;
+    };
+    const Case cases[] = {
+        {0, std::string("\x00\x00\x00\x00", 4), 0},
+        {1, std::string("\x00\x00\x00\x01", 4), 0},
+        {256, std::string("\x00\x00\x01\x00", 4), 0},
+        {16'000'000, std::string("\x00\xF4\x24\x00", 4), 0},
+        {16'000'001, std::string("\x00\x00\x00\x00", 4), 1},
+    };
+    for (const Case& c : cases) {
+        ui->beeps = 0;
+        ncode = c.number;
+        KeyText = "old";
+        NumberToBinKey();
+        EXPECT_EQ(KeyText, c.key) << c.number;
+        EXPECT_EQ(ui->beeps, c.beeps) << c.number;
+    }
+}
+
+TEST(IsPictureFile, LooksAtTheExtensionOnly)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"photo.jpeg", true},
+        {"scan.Tif", true},
+        {"C:\\Pictures\\Grandma.BMP", true},
+        {"/home/olwen/old.photo.png", true},
+        {"family.sfw   ", true},  // a stored name with its blank fill
+        {"letter.txt", false},
+        {"c:\\my.pictures\\letter.txt", false},
+        {"/data/my.pic/letter", false},
+        {"photo.jpg.txt", false},
+        {"picture", false},
+        {"photo.jp", false},
+        {".gif", true},
+        {"", false},
+    };
+    for (const auto& [name, picture] : cases)
+        EXPECT_EQ(IsPictureFile(name), picture) << name;
+}
+
+TEST(FileOpenNotWritten, SaysSoInAnOkBox)
+{
+    test::ScopedScriptedUi ui;
+    FileOpenNotWritten();
+    ASSERT_EQ(ui->messages.size(), 1U);
+    EXPECT_EQ(ui->messages[0].text, "fileopen not written yet");
+    EXPECT_EQ(ui->messages[0].style, vbOKOnly);
 }
 
 } // namespace
