@@ -3,7 +3,14 @@
 // The English names are put in at start-up and the chosen language file
 // replaces them; the record layer stores and compares only the numbers and
 // copies the place words.
+//
+// Event-type numbers: individual events 1-339, custom individual events
+// 341-380, individual status 381-398, individual facts 401-659, family events
+// 701-829, custom family events 831-850, family status 910-935, family facts
+// 940-999; 340, 399, 660, 860 and 936 hold a divider of 19 hyphens. A number
+// without a name is empty.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,5 +24,31 @@ inline std::vector<std::string> AltNameType(101);
 // Words put before a place name, entries 0 to 8 (1 "in", 2 "on", 3 "near",
 // 4 "from", 5 "at", 6 "to" in English).
 inline std::vector<std::string> PlaceWord(9);
+
+// 1 when the event type of that number is offered in the edit screen's event
+// lists, entries 0 to 1,000.
+inline std::vector<int16_t> EventShown(1001);
+
+// The custom events in the order they were loaded: their event numbers in
+// entries 1 to the count.
+inline int16_t CustomEventCount = 0;
+inline std::vector<int16_t> CustomEventList(201);       // 1..200
+inline int16_t FamilyCustomEventCount = 0;
+inline std::vector<int16_t> FamilyCustomEventList(101); // 1..100
+
+// The divider between the groups of the event-type list.
+inline const std::string EventDivider = "-------------------";
+
+// The numbers of the custom event ranges.
+constexpr int FirstCustomEvent = 341;
+constexpr int LastCustomEvent = 380;
+constexpr int FirstFamilyCustomEvent = 831;
+constexpr int LastFamilyCustomEvent = 850;
+
+// Sets every event name 1 to 999 to its built-in English name (empty where
+// there is none) with the dividers, the English alternate-name types and place
+// words, then loads the user's custom events from CustomEvents.kw and
+// CustomEventsFamily.kw of the program folder.
+void LoadEnglishEvents();
 
 } // namespace kw
