@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kw {
@@ -151,19 +153,18 @@ TEST_F(SortWorkFileTest, LargeFileMatchesAStableSortOfTheKeys)
         r.replace(12 - number.size(), number.size(), number);
         in.push_back(r);
     }
-    auto key = [](const std::string& r) {
+    // Expected: the records stably sorted by their upper-cased key columns.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    for (const std::string& r : in) {
         std::string k = r.substr(4, 3) + r.substr(0, 2);
         for (char& c : k)
             c = c == '\xE9' ? '\xC9' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return k;
-    };
-    std::vector<std::string> expected = in;
-    std::stable_sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
-        const std::string ka = key(a), kb = key(b);
-        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    });
+        keyed.emplace_back(k, r);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> expected;
+    for (const auto& [k, r] : keyed)
+        expected.push_back(r);
     RecordingProgress progress;
     EXPECT_EQ(sorted(in, &progress), expected);
     EXPECT_EQ(progress.countedRecords, 30011);
