@@ -8,9 +8,13 @@
 // shipped English file is checked against it.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kw {
+
+// The line that opens a block.
+inline const std::string BlockSeparator = "---";
 
 struct LanguageBlock {
     std::string_view window; // the window that reads the block, by its registry name

@@ -10,8 +10,6 @@ namespace kw {
 
 namespace {
 
-const std::string BlockSeparator = "---";
-
 std::optional<SequentialFile> OpenForReading(const std::filesystem::path& file)
 {
     try {
