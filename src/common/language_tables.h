@@ -1,0 +1,42 @@
+#pragma once
+// Loading the text tables from the chosen language file.
+//
+// Every load starts from the built-in English texts and event names, then
+// lays the language file over them line by line as the line map says, derives
+// a few values and puts the new captions on the main window. The language
+// file is open as file number 2; the load reads from there and leaves it open.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kw {
+
+// The number by which the language file stays open from start-up on.
+constexpr int LanguageFileNumber = 2;
+
+// Written in place of the withheld details of living persons (MSG 44, at most 20 characters).
+inline std::string PrivacyText;
+// The words for portrait and landscape page orientation (short words 111 and 112).
+inline std::string PortraitText;
+inline std::string LandscapeText;
+// The symbols for born (67), died (68) and married (69), from short words 67-69.
+inline std::vector<std::string> EventSymbols(70);
+// The caption of the main window's AddSourMNU; it keeps its text from one load
+// to the next when the new file leaves it empty.
+inline std::string AddSourceCaption;
+// Wording pieces of family-event sentences: FamilyEventWording[type][form],
+// event type 1-999, form 1-16.
+inline std::vector<std::array<std::string, 17>> FamilyEventWording(1000);
+
+// Fills every text table: built-in English texts and event names first, then
+// the lines of the language file open as file number 2, then the derived
+// values and the main window's captions. A file that ends at a line the load
+// does not test for leaves with the run-time error "Input past end of file"
+// (62) before the derived values are set.
+void LoadMessages();
+
+// Sets the built-in English texts of MSG 212-6346.
+void LoadEnglishMessages();
+
+} // namespace kw
