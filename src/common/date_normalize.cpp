@@ -7,6 +7,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/options.h"
+#include "common/text_positions.h"
 #include "platform/runtime.h"
 
 #include <algorithm>
@@ -19,17 +20,6 @@ constexpr const char* ALLNEEDW = "ALLNEEDW";
 constexpr std::size_t WorkWidth = 20;
 // Besides the language's qualifier words, a typed date may begin with "ETT".
 constexpr const char* ExtraQualifier = "ETT";
-
-// The character at a 1-based position; a blank past the end.
-char At(const std::string& text, int position)
-{
-    return position >= 1 && static_cast<std::size_t>(position) <= text.size() ? text[position - 1] : ' ';
-}
-
-bool IsBlank(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 bool IsDigit(char c)
 {
@@ -70,7 +60,7 @@ CheckedParts PartsToCheck(const std::string& text)
 {
     switch (DateFormat) {
     case 1: case 2: case 7: case 8:
-        if (RTrim(text).size() == 10 && (At(text, 2) == ' ' || At(text, 2) == '-'))
+        if (RTrim(text).size() == 10 && (CharAt(text, 2) == ' ' || CharAt(text, 2) == '-'))
             return {MonthOfName(Mid(text, 3, 3)), DateNumber(Mid(text, 1, 1)), DateNumber(Mid(text, 7, 4))};
         return {MonthOfName(Mid(text, 4, 3)), DateNumber(Mid(text, 1, 2)), DateNumber(Mid(text, 8, 4))};
     case 5: case 6:
@@ -101,13 +91,13 @@ int16_t CheckDate(const std::string& text)
 // slash gets the day's lead character ("1/2/1950" -> "01021950").
 std::string WithoutSlashes(std::string text)
 {
-    if (At(text, 2) == '/')
+    if (CharAt(text, 2) == '/')
         text = DayLead + Mid(text, 1, 1) + Mid(text, 3);
-    if (At(text, 3) == '/')
+    if (CharAt(text, 3) == '/')
         text = Left(text, 2) + Mid(text, 4) + " ";
-    if (At(text, 4) == '/')
+    if (CharAt(text, 4) == '/')
         text = Left(text, 2) + DayLead + Mid(text, 3, 1) + Mid(text, 5);
-    if (At(text, 5) == '/')
+    if (CharAt(text, 5) == '/')
         text = Left(text, 4) + Mid(text, 6) + " ";
     return Fixed(text, WorkWidth);
 }
@@ -123,11 +113,11 @@ bool IsDigitEntry(const std::string& text)
 // century; none for any other length.
 bool EightDigits(const std::string& text, std::string& digits)
 {
-    if (At(text, 8) != ' ') {
+    if (CharAt(text, 8) != ' ') {
         digits = Left(text, 8);
         return true;
     }
-    if (At(text, 7) != ' ' || At(text, 6) == ' ')
+    if (CharAt(text, 7) != ' ' || CharAt(text, 6) == ' ')
         return false;
     const std::string century = ZeroPad(DefaultCentury, 2);
     digits = (DateFormat == 10 || DateFormat == 11) ? century + Left(text, 6) : Left(text, 4) + century + Mid(text, 5, 2);
@@ -186,7 +176,7 @@ void NormalizeDate()
 
     std::string qualifier;
     if (DateNumber(text) > 0) {
-        if (!IsBlank(Mid(text, 13, 3)))
+        if (!Trim(Mid(text, 13, 3)).empty())
             return;
     } else {
         if (StartsWithQualifier(text) || UCase(Left(text, 3)) == ExtraQualifier) {
@@ -197,18 +187,18 @@ void NormalizeDate()
                 qualifier += " ";
             }
         }
-        if (!IsBlank(Mid(text, 13, 3)) && qualifier.empty())
+        if (!Trim(Mid(text, 13, 3)).empty() && qualifier.empty())
             return;
         const std::string used = RTrim(text);
         if (std::count_if(used.begin(), used.end(), IsDigit) < 3)
             return;
     }
 
-    if (At(text, 2) == '/' || At(text, 3) == '/')
+    if (CharAt(text, 2) == '/' || CharAt(text, 3) == '/')
         text = WithoutSlashes(text);
 
     std::string digits;
-    if (IsBlank(Mid(text, 9, 7)) && IsDigitEntry(text) && EightDigits(text, digits)) {
+    if (Trim(Mid(text, 9, 7)).empty() && IsDigitEntry(text) && EightDigits(text, digits)) {
         const std::string stored = StoredLayout(digits);
         DateValid = CheckDate(stored);
         ReturnText = qualifier.empty() ? stored : qualifier + Left(stored, 15 - static_cast<int64_t>(qualifier.size()));

@@ -8,7 +8,6 @@
 #include "record/access_state.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 
 namespace kw {

@@ -3,6 +3,7 @@
 #include "common/error_trap.h"
 #include "common/messages.h"
 #include "common/options.h"
+#include "common/text_positions.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/person_records.h"
@@ -22,12 +23,6 @@ constexpr int LastSuffixWord = 110;
 // word to be checked as a suffix: the name keys look harder at short names.
 constexpr int KeyThreshold = 5;
 constexpr int FormThreshold = 3;
-
-// The character at a 1-based position; a blank past the end.
-char CharAt(const std::string& text, int position)
-{
-    return position >= 1 && static_cast<std::size_t>(position) <= text.size() ? text[position - 1] : ' ';
-}
 
 bool IsShortWord(const std::string& word, int first, int last, std::size_t width)
 {

@@ -3,6 +3,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/name_forms.h"
+#include "common/text_positions.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -84,11 +85,6 @@ bool FindShortPlace(std::string& shortPlace)
     return true;
 }
 
-char At(const std::string& text, int position)
-{
-    return position >= 1 && static_cast<std::size_t>(position) <= text.size() ? text[position - 1] : ' ';
-}
-
 // How far in front of the last word the kept part begins: a region name of
 // two words ("North Carolina", "West Virginia", "New York") stays whole.
 int StartOfRegion(const std::string& place, int blankBefore)
@@ -111,28 +107,28 @@ int StartOfRegion(const std::string& place, int blankBefore)
 std::string ShortenedPlace(const std::string& place, int width)
 {
     int p = static_cast<int>(place.size());
-    while (At(place, p) == ' ' && p > 2)
+    while (CharAt(place, p) == ' ' && p > 2)
         --p;
     const int end = p;
-    while (At(place, p) != ' ' && p > 1)
+    while (CharAt(place, p) != ' ' && p > 1)
         --p;
     p = StartOfRegion(place, p);
     if (p <= 1)
         return Left(place, width);
 
     const std::string tail = Mid(place, p + 1, end - p);
-    const bool afterComma = p > 2 && At(place, p - 1) == ',';
+    const bool afterComma = p > 2 && CharAt(place, p - 1) == ',';
     const int tailLength = static_cast<int>(RTrim(tail).size());
     int q = std::min(p, width - tailLength);
     if (q < 1)
         return Left(tail, width);
     if (q < 3)
         return tail;
-    while (At(place, q) != ' ' && q > 1)
+    while (CharAt(place, q) != ' ' && q > 1)
         --q;
     if (q < 2)
         return Left(place, 3) + ". " + tail;
-    if (q + tailLength < width && afterComma && At(place, q - 1) != ',')
+    if (q + tailLength < width && afterComma && CharAt(place, q - 1) != ',')
         return Left(place, q - 1) + ", " + tail;
     return Left(place, q) + tail;
 }
