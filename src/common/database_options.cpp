@@ -3,13 +3,13 @@
 #include "common/error_trap.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
+#include "common/option_table.h"
 #include "common/options.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 
 #include <exception>
 #include <limits>
-#include <system_error>
 
 namespace kw {
 
@@ -17,12 +17,13 @@ namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 constexpr const char* DatabaseOptionsFile = "KWOPTION.D6";
-// An option line: a 5-character name, "=", an 11-character value, 3 blanks, CR LF.
 constexpr std::size_t OptionRecordLength = 22;
 constexpr int64_t ValueStart = 7;
 constexpr int64_t ValueWidth = 11;
 // The options file handle; every user closes it before opening.
 constexpr int OptionsFileNumber = 2;
+// A file of this size or less holds no complete record.
+constexpr std::size_t ShortestUsableFile = 20;
 
 bool StartPersonComesFromDatabase() { return StartPersonOption >= 2 && StartPersonOption <= 4; }
 
@@ -38,18 +39,27 @@ void ReadDatabaseOptions()
         return;
     try {
         CloseNumbered(OptionsFileNumber);
-        std::error_code error;
-        const auto size = std::filesystem::file_size(*file, error);
-        if (error || size <= 20)
+        const FileImage options(*file);
+        if (options.size() <= ShortestUsableFile)
             return;
-        RandomFile options(*file, OptionRecordLength);
-        const double person = Val(Mid(options.get(1), ValueStart, ValueWidth));
+        const double person = Val(Mid(options.record(OptionRecordLength, 1), ValueStart, ValueWidth));
         // A number beyond the 32-bit range would overflow: the file is as good as unreadable.
         if (person > 0 && person <= std::numeric_limits<int32_t>::max())
             StartPersonNumber = static_cast<int32_t>(person);
     } catch (const std::exception&) {
         // An unreadable file leaves the start person as the options gave it.
     }
+}
+
+void WriteDatabaseOptions()
+{
+    ProcTrace trace("-WriteDatabaseOptions", ALLNEEDW);
+    CloseNumbered(OptionsFileNumber);
+    FileImage options(FindFile(DataPath, DatabaseOptionsFile));
+    options.put(OptionRecordLength, 1,
+                OptionRecordText(static_cast<int>(OptionRecordLength), "EPers",
+                                 FormatOptionNumber(StartPersonNumber, ValueForm::Left, ValueWidth)));
+    options.save();
 }
 
 } // namespace kw

@@ -148,8 +148,8 @@ Attempt AnswerNoDatabaseHere(TriedFolders& tried)
         return Attempt::Finished;
     }
     // No: the folder remembered from the last opening, then the default folder.
-    if (!Trim(LastDataPath).empty() && RTrim(LastDataPath) != RTrim(DataPath) && !tried.contains(LastDataPath)) {
-        DataPath = LastDataPath;
+    if (!Trim(StoredDataPath).empty() && RTrim(StoredDataPath) != RTrim(DataPath) && !tried.contains(StoredDataPath)) {
+        DataPath = StoredDataPath;
         DataPathShow.clear();
         tried.add(DataPath);
         return Attempt::TryAnotherFolder;
@@ -391,7 +391,7 @@ void ShowWelcome()
 void SettleOpenedDatabase()
 {
     RememberDataFolder();
-    LastDataPath = DataPath;
+    StoredDataPath = DataPath;
     OnMainWindow([](MainWindowView& view) {
         view.printOnOpenPicture(" ");
         view.printOnOpenPicture(ShortWords[143]);

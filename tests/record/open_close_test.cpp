@@ -134,7 +134,7 @@ TEST_F(OpenFilesTest, AnOpeningSettlesTheMainWindowTheFoldersAndTheFlagNames)
 
     EXPECT_TRUE(FilesOpen);
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_EQ(LastDataPath, DataPath);
+    EXPECT_EQ(StoredDataPath, DataPath);
     EXPECT_EQ(WorkPath, DataPath);
     EXPECT_EQ(ReadOnlyState, 0);
     EXPECT_EQ(KeyNumber, 0);
@@ -378,7 +378,7 @@ TEST_F(OpenFilesTest, TheWelcomePictureOfTheDataFolderComesFirst)
 // A data folder without a database, and the user's answer to the question.
 class NoDatabaseHere : public ::testing::Test {
 protected:
-    NoDatabaseHere() { LastDataPath = DataPath; }
+    NoDatabaseHere() { StoredDataPath = DataPath; }
     ~NoDatabaseHere() override { CloseFiles(); }
 
     std::string question(const std::string& folder) const
@@ -432,13 +432,13 @@ TEST_F(NoDatabaseHere, NoOpensTheFolderOfTheLastOpening)
     CreateFiles();
     CloseFiles();
 
-    LastDataPath = DataPath;
+    StoredDataPath = DataPath;
     DataPath = empty;
     ui->answerMsgBox(vbNo);
     OpenFiles();
     EXPECT_TRUE(FilesOpen);
     EXPECT_EQ(DataPath, FolderText(last));
-    EXPECT_EQ(LastDataPath, FolderText(last));
+    EXPECT_EQ(StoredDataPath, FolderText(last));
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 

@@ -66,7 +66,7 @@ void ResetRecordLayer()
 // The options an opening reads, as a first start leaves them.
 void ResetOpeningOptions()
 {
-    LastDataPath.clear();
+    StoredDataPath.clear();
     OptionsJustCreated = 0;
     AuditOption = 0;
     TextFolderMode = PictureFolderMode = MediaFolderMode = 0;
