@@ -5,8 +5,10 @@
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/event_records.h"
+#include "record/other_records.h"
+#include "record/person_records.h"
 #include "record/record_ops.h"
-#include "family_fixture.h"
+#include "support/fixture_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,10 @@
 namespace kw {
 namespace {
 
-using test::FamilyDatabaseTest;
+constexpr char Person = OwnerPerson;
+constexpr char Family = OwnerFamily;
 
-constexpr char Person = '0';
-constexpr char Family = '1';
-
-class EventReaderTest : public FamilyDatabaseTest {
+class EventReaderTest : public test::FixtureDatabaseTest {
 protected:
     EventReaderTest()
     {
@@ -51,8 +51,8 @@ protected:
 
 TEST_F(EventReaderTest, APersonWithoutEventsGetsBlankDatesButKeepsTheFacts)
 {
-    AddFact(Person, 5, 1, 450, "REF-17");
-    AddFact(Person, 5, 2, 401, "Miller");
+    fx.fact(Person, 5, 450, "REF-17");
+    fx.fact(Person, 5, 401, "Miller");
     for (std::size_t i = 1; i <= 5; ++i)
         PersonRec.PrincipalDate(i) = "01 Jan 1900";
     PersonEventPlace[1] = "stale";
@@ -83,10 +83,10 @@ TEST_F(EventReaderTest, EachPrincipalTypeFillsItsOwnDateAndNotLivingIsMarked)
     const int types[] = {16, 13, 9, 5, 1};
     int32_t numbers[6] = {};
     for (int i = 0; i < 5; ++i)
-        numbers[5 - i] = AddEvent(Person, 6, i + 1, types[i], "date of " + std::to_string(types[i]));
-    AddEvent(Person, 6, 6, 381, "");
-    AddEvent(Person, 7, 1, 1, "other person");
-    AddEvent(Family, 6, 1, 1, "a family");
+        numbers[5 - i] = fx.event(Person, 6, types[i], "date of " + std::to_string(types[i]));
+    fx.event(Person, 6, 381, "");
+    fx.event(Person, 7, 1, "other person");
+    fx.event(Family, 6, 1, "a family");
 
     ReadPerson(6);
     for (std::size_t slot = 1; slot <= 5; ++slot) {
@@ -98,13 +98,13 @@ TEST_F(EventReaderTest, EachPrincipalTypeFillsItsOwnDateAndNotLivingIsMarked)
 
 TEST_F(EventReaderTest, TheFirstDatedEventWinsWhileDatelessOnesLeaveTheirPlace)
 {
-    const std::string a = AddLocation(1, "Aberdeen");
-    const std::string b = AddLocation(2, "Bergen");
-    AddEvent(Person, 8, 1, 1, "", a);
-    const int32_t dated = AddEvent(Person, 8, 2, 1, "04 May 1954");
-    AddEvent(Person, 8, 3, 1, "05 May 1955", b);
-    const int32_t firstDeath = AddEvent(Person, 8, 4, 13, "01 Jan 2000", a);
-    AddEvent(Person, 8, 5, 13, "02 Feb 2002", b);
+    // The location number as events store it.
+    const std::string a = RSet(std::to_string(fx.location("Aberdeen")), 7);
+    fx.event(Person, 8, 1, "", "Aberdeen");
+    const int32_t dated = fx.event(Person, 8, 1, "04 May 1954");
+    fx.event(Person, 8, 1, "05 May 1955", "Bergen");
+    const int32_t firstDeath = fx.event(Person, 8, 13, "01 Jan 2000", "Aberdeen");
+    fx.event(Person, 8, 13, "02 Feb 2002", "Bergen");
 
     ReadPerson(8);
     EXPECT_EQ(Date(1), "04 May 1954");
@@ -119,28 +119,28 @@ TEST_F(EventReaderTest, TheFirstDatedEventWinsWhileDatelessOnesLeaveTheirPlace)
 TEST_F(EventReaderTest, PlaceWordsFollowTheCodeOfTheEventThatTakesTheSlot)
 {
     const struct {
-        const char* secondCode;
+        int secondCode; // 0: blank
         const char* word;
-    } cases[] = {{" 7", "on"}, {" 9", ""}, {" 5", "at"}, {"  ", "on"}};
+    } cases[] = {{7, "on"}, {9, ""}, {5, "at"}, {0, "on"}};
     int32_t person = 10;
     for (const auto& c : cases) {
         ++person;
-        AddEvent(Person, person, 1, 1, "", "", " 2");
-        AddEvent(Person, person, 2, 1, "1954", "", c.secondCode);
+        fx.event(Person, person, 1, "", "", 2);
+        fx.event(Person, person, 1, "1954", "", c.secondCode);
         ReadPerson(person);
         EXPECT_EQ(Date(1), "1954");
-        EXPECT_EQ(PersonEventPlaceWord[1], c.word) << "second code \"" << c.secondCode << "\"";
+        EXPECT_EQ(PersonEventPlaceWord[1], c.word) << "second code " << c.secondCode;
     }
 }
 
 TEST_F(EventReaderTest, FactsGiveRefNumberAndOccupationAsNegativeNumbers)
 {
-    const int32_t blankRef = AddFact(Person, 20, 1, 450, "");
-    AddFact(Person, 20, 2, 450, "R2");
-    AddFact(Person, 20, 3, 450, "R3");
-    AddFact(Person, 20, 4, 401, "");
-    const int32_t occupation = AddFact(Person, 20, 5, 401, "Baker");
-    AddFact(Person, 20, 6, 401, "Smith");
+    const int32_t blankRef = fx.fact(Person, 20, 450, "");
+    fx.fact(Person, 20, 450, "R2");
+    fx.fact(Person, 20, 450, "R3");
+    fx.fact(Person, 20, 401, "");
+    const int32_t occupation = fx.fact(Person, 20, 401, "Baker");
+    fx.fact(Person, 20, 401, "Smith");
 
     ReadPerson(20);
     EXPECT_EQ(RTrim(RefNumberText), "R2");
@@ -151,7 +151,7 @@ TEST_F(EventReaderTest, FactsGiveRefNumberAndOccupationAsNegativeNumbers)
 
 TEST_F(EventReaderTest, AMissingLocationIsReportedUnlessQuiet)
 {
-    AddEvent(Person, 21, 1, 1, "1900", "     99");
+    fx.eventAtLocation(Person, 21, 1, "1900", 99);
 
     ReadPerson(21);
     EXPECT_EQ(ui->messages.size(), 1u);
@@ -169,11 +169,11 @@ TEST_F(EventReaderTest, AMissingLocationIsReportedUnlessQuiet)
 
 TEST_F(EventReaderTest, BirthDatesStopAtTheFirstDatedBirth)
 {
-    AddEvent(Person, 30, 1, 1, "");
-    AddEvent(Person, 30, 2, 5, "bapt");
-    AddEvent(Person, 30, 3, 1, "born");
-    AddEvent(Person, 30, 4, 9, "chr");
-    AddEvent(Person, 30, 5, 13, "died");
+    fx.event(Person, 30, 1, "");
+    fx.event(Person, 30, 5, "bapt");
+    fx.event(Person, 30, 1, "born");
+    fx.event(Person, 30, 9, "chr");
+    fx.event(Person, 30, 13, "died");
     PersonRec.PrincipalDate(4) = "stored death";
     PersonRec.PrincipalDate(5) = "stored burial";
     EventList[1] = 55;
@@ -191,11 +191,11 @@ TEST_F(EventReaderTest, BirthDatesStopAtTheFirstDatedBirth)
 
 TEST_F(EventReaderTest, SecondDatabaseReadersUseTheSecondBuffers)
 {
-    AddEvent(Person, 31, 1, 1, "");
-    AddEvent(Person, 31, 2, 5, "bapt");
-    const int32_t born = AddEvent(Person, 31, 3, 1, "born", AddLocation(3, "Cork"), " 1");
-    AddEvent(Person, 31, 4, 9, "chr");
-    AddEvent(Person, 31, 5, 381, "");
+    fx.event(Person, 31, 1, "");
+    fx.event(Person, 31, 5, "bapt");
+    const int32_t born = fx.event(Person, 31, 1, "born", "Cork", 1);
+    fx.event(Person, 31, 9, "chr");
+    fx.event(Person, 31, 381, "");
     db.openSecondSet();
     PersonRec.PrincipalDate(1) = "main";
     ZPersonNumber = 31;
@@ -221,8 +221,8 @@ TEST_F(EventReaderTest, ListReadersStopAtNinetyNineEvents)
     int32_t first = 0;
     int32_t ninetyNinth = 0;
     for (int sequence = 1; sequence <= 100; ++sequence) {
-        const int32_t person = AddEvent(Person, 40, sequence, 401, "");
-        const int32_t family = AddEvent(Family, 40, sequence, 720, "");
+        const int32_t person = fx.event(Person, 40, 401);
+        const int32_t family = fx.event(Family, 40, 720);
         if (sequence == 1)
             first = family;
         if (sequence == 99)
@@ -250,9 +250,9 @@ TEST_F(EventReaderTest, ListReadersStopAtNinetyNineEvents)
 
 TEST_F(EventReaderTest, AMarriageEventClearsTheEngagedMark)
 {
-    const int32_t m = AddMarriage(1, 1, 2, 1);
-    AddEvent(Family, m, 1, 790, "1950");
-    const int32_t civil = AddEvent(Family, m, 2, 703, "1951", AddLocation(4, "Derby"), " 1");
+    const int32_t m = fx.family(1, 2).id();
+    fx.event(Family, m, 790, "1950");
+    const int32_t civil = fx.event(Family, m, 703, "1951", "Derby", 1);
 
     ReadFamily(m);
     EXPECT_EQ(EngagedFlag, 0);
@@ -266,13 +266,13 @@ TEST_F(EventReaderTest, AMarriageEventClearsTheEngagedMark)
 
 TEST_F(EventReaderTest, ACommonLawFactCountsOnlyWithoutAMarriageEvent)
 {
-    const int32_t m = AddMarriage(3, 1, 4, 1);
-    const int32_t fact = AddFact(Family, m, 1, 920, "");
+    const int32_t m = fx.family(3, 4).id();
+    const int32_t fact = fx.fact(Family, m, 920, "");
     ReadFamily(m);
     EXPECT_EQ(CommonLawFlag, 1);
     EXPECT_EQ(CommonLawRecord, fact);
 
-    AddEvent(Family, m, 1, 705, "");
+    fx.event(Family, m, 705, "");
     ReadFamily(m);
     EXPECT_EQ(CommonLawFlag, 0);
     EXPECT_EQ(CommonLawRecord, fact);
@@ -280,14 +280,14 @@ TEST_F(EventReaderTest, ACommonLawFactCountsOnlyWithoutAMarriageEvent)
 
 TEST_F(EventReaderTest, BannsTakeTheLastDateAndADatelessCivilMarriageBlocksLaterOnes)
 {
-    const int32_t m = AddMarriage(5, 1, 6, 1);
-    AddEvent(Family, m, 1, 720, "bann 1");
-    AddEvent(Family, m, 2, 720, "bann 2");
-    AddEvent(Family, m, 3, 720, "bann 3");
-    const int32_t dateless = AddEvent(Family, m, 4, 703, "");
-    AddEvent(Family, m, 5, 703, "1900");
-    AddEvent(Family, m, 6, 730, "contract");
-    AddEvent(Family, m, 7, 725, "bond");
+    const int32_t m = fx.family(5, 6).id();
+    fx.event(Family, m, 720, "bann 1");
+    fx.event(Family, m, 720, "bann 2");
+    fx.event(Family, m, 720, "bann 3");
+    const int32_t dateless = fx.event(Family, m, 703, "");
+    fx.event(Family, m, 703, "1900");
+    fx.event(Family, m, 730, "contract");
+    fx.event(Family, m, 725, "bond");
 
     ReadFamily(m);
     EXPECT_EQ(BannDate, "bann 3");
@@ -304,12 +304,12 @@ TEST_F(EventReaderTest, BannsTakeTheLastDateAndADatelessCivilMarriageBlocksLater
 
 TEST_F(EventReaderTest, TheEndOfTheMarriageComesFromTheFirstDatedEndingEvent)
 {
-    const int32_t m = AddMarriage(7, 1, 8, 1);
-    const int32_t married = AddEvent(Family, m, 1, 701, "10 Jun 1940", AddLocation(5, "Ely"), " 2");
-    AddEvent(Family, m, 2, 710, "");
-    const int32_t separated = AddEvent(Family, m, 3, 770, "1950");
-    AddEvent(Family, m, 4, 780, "1960");
-    const int32_t notMarried = AddFact(Family, m, 2, 910, "");
+    const int32_t m = fx.family(7, 8).id();
+    const int32_t married = fx.event(Family, m, 701, "10 Jun 1940", "Ely", 2);
+    fx.event(Family, m, 710, "");
+    const int32_t separated = fx.event(Family, m, 770, "1950");
+    fx.event(Family, m, 780, "1960");
+    const int32_t notMarried = fx.fact(Family, m, 910, "");
     MarrRec.NotMarriedMark() = "";
 
     ReadFamily(m);
@@ -326,11 +326,11 @@ TEST_F(EventReaderTest, TheEndOfTheMarriageComesFromTheFirstDatedEndingEvent)
 
 TEST_F(EventReaderTest, TheFamilySummaryIsClearedBeforeEachRead)
 {
-    const int32_t full = AddMarriage(9, 1, 10, 1);
-    AddEvent(Family, full, 1, 701, "1930", AddLocation(6, "Fife"));
-    AddEvent(Family, full, 2, 710, "1935");
-    AddEvent(Family, full, 3, 720, "bann");
-    const int32_t empty = AddMarriage(11, 1, 12, 1);
+    const int32_t full = fx.family(9, 10).id();
+    fx.event(Family, full, 701, "1930", "Fife");
+    fx.event(Family, full, 710, "1935");
+    fx.event(Family, full, 720, "bann");
+    const int32_t empty = fx.family(11, 12).id();
     ReadFamily(full);
 
     MarriageNumber = empty;
@@ -349,10 +349,10 @@ TEST_F(EventReaderTest, TheFamilySummaryIsClearedBeforeEachRead)
 
 TEST_F(EventReaderTest, PersonEntriesSurviveAFamilyReadButNotTheOtherWayRound)
 {
-    const int32_t m = AddMarriage(50, 1, 51, 1);
-    const int32_t born = AddEvent(Person, 50, 1, 1, "1920");
-    const int32_t ref = AddFact(Person, 50, 1, 450, "R");
-    const int32_t married = AddEvent(Family, m, 1, 701, "1945");
+    const int32_t m = fx.family(50, 51).id();
+    const int32_t born = fx.event(Person, 50, 1, "1920");
+    const int32_t ref = fx.fact(Person, 50, 450, "R");
+    const int32_t married = fx.event(Family, m, 701, "1945");
 
     ReadPerson(50);
     ReadFamily(m);
@@ -366,8 +366,8 @@ TEST_F(EventReaderTest, PersonEntriesSurviveAFamilyReadButNotTheOtherWayRound)
 
 TEST_F(EventReaderTest, AMissingFamilyLocationIsReportedEvenWhenQuiet)
 {
-    const int32_t m = AddMarriage(52, 1, 53, 1);
-    AddEvent(Family, m, 1, 701, "1945", "     98");
+    const int32_t m = fx.family(52, 53).id();
+    fx.eventAtLocation(Family, m, 701, "1945", 98);
     QuietNotFound = 1;
     ReadFamily(m);
     EXPECT_EQ(ui->messages.size(), 1u);
@@ -379,7 +379,7 @@ TEST_F(EventReaderTest, AMissingFamilyLocationIsReportedEvenWhenQuiet)
 
 TEST_F(EventReaderTest, UpdateRewritesTheEventJustRead)
 {
-    const int32_t number = AddEvent(Person, 60, 1, 1, "1900");
+    const int32_t number = fx.event(Person, 60, 1, "1900");
     EventKey = RSet(std::to_string(number), 8);
     ReadEvent();
     EventRec.Date() = "1901";
@@ -388,7 +388,7 @@ TEST_F(EventReaderTest, UpdateRewritesTheEventJustRead)
     ReadPerson(60);
     EXPECT_EQ(Date(1), "1901");
 
-    AddEvent(Person, 60, 2, 5, "");
+    fx.event(Person, 60, 5, "");
     EventKey = RSet(std::to_string(number), 8);
     ReadEvent();
     EventRec.Sequence() = "  2"; // the owner key of the other event

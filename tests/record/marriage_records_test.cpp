@@ -3,9 +3,11 @@
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/next_numbers.h"
+#include "record/other_records.h"
 #include "record/record_clear.h"
 #include "record/record_ops.h"
-#include "family_fixture.h"
+#include "support/fixture_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +18,6 @@
 namespace kw {
 namespace {
 
-using test::FamilyDatabaseTest;
-
 const std::string Blank7(7, ' ');
 
 std::string BlankMarriageImage()
@@ -27,7 +27,7 @@ std::string BlankMarriageImage()
     return std::string(blank.image());
 }
 
-class MarriageListTest : public FamilyDatabaseTest {
+class MarriageListTest : public test::FixtureDatabaseTest {
 protected:
     // The person as the list builders find it: sex and either-role mark in
     // PersonRec, the number in xcode.
@@ -46,6 +46,12 @@ protected:
         for (int i = 1; i <= count; ++i)
             numbers.push_back(FieldNumber(MarriageList[static_cast<std::size_t>(i)]));
         return numbers;
+    }
+
+    // A marriage of husband and wife under the given sequences.
+    int32_t AddMarriage(int32_t husband, int husbandSequence, int32_t wife, int wifeSequence)
+    {
+        return fx.family(husband, wife).sequences(husbandSequence, wifeSequence).id();
     }
 
     // Marriages of husband 7 under the given sequences; their numbers.
@@ -263,11 +269,14 @@ TEST_F(MarriageListTest, NothingIsInsertedWhileTheNextNumberIsUnknown)
 
 TEST_F(MarriageListTest, TheChildListHoldsSeventyFiveChildrenInOrder)
 {
-    std::vector<int32_t> children(75);
-    for (int i = 0; i < 75; ++i)
-        children[static_cast<std::size_t>(i)] = 1000 + i;
-    const int32_t large = AddMarriage(90, 1, 91, 1, children);
-    const int32_t small = AddMarriage(92, 1, 93, 1, {2000, 2001});
+    std::vector<int32_t> children;
+    for (int32_t child = 1000; child < 1075; ++child)
+        children.push_back(fx.person("Child").number(child).id());
+    const int32_t large = fx.family(90, 91).sequences(1, 1).children(children).id();
+    const int32_t small = fx.family(92, 93)
+                              .sequences(1, 1)
+                              .children({fx.person("Bo").number(2000).id(), fx.person("Eva").number(2001).id()})
+                              .id();
     ChildList[76] = "unused";
 
     xcode = large;

@@ -5,7 +5,9 @@
 #include "common/options.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
-#include "family_fixture.h"
+#include "record/other_records.h"
+#include "record/person_records.h"
+#include "support/fixture_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,6 @@
 
 namespace kw {
 namespace {
-
-using test::FamilyDatabaseTest;
 
 // ---- Relation words ---------------------------------------------------------------------
 
@@ -186,7 +186,7 @@ int ThisYear()
     return local.tm_year + 1900;
 }
 
-class LivingTest : public FamilyDatabaseTest {
+class LivingTest : public test::FixtureDatabaseTest {
 protected:
     static constexpr int32_t Subject = 1;
 
@@ -206,9 +206,10 @@ protected:
     // year); no age: no birth date.
     void AddRelative(int32_t number, const std::string& sex, std::optional<int> age = std::nullopt)
     {
-        AddPerson(number, sex);
+        auto relative = fx.person("Relative");
+        relative.number(number).sex(sex);
         if (age)
-            AddEvent('0', number, 1, 1, "01 Jan " + std::to_string(ThisYear() - *age));
+            relative.born("01 Jan " + std::to_string(ThisYear() - *age));
     }
 
     // The person under test in PersonRec, then the test.
@@ -223,13 +224,7 @@ protected:
         return MayBeLiving;
     }
 
-    void AddSubject(int32_t parentFamily = 0)
-    {
-        AddPerson(Subject, "1", [&](PersonRecord& p) {
-            if (parentFamily > 0)
-                p.ParentFamily(1) = RSet(std::to_string(parentFamily), 7);
-        });
-    }
+    void AddSubject() { fx.person("Subject").number(Subject).male(); }
 
 private:
     int16_t savedFormat_;
@@ -241,7 +236,7 @@ TEST_F(LivingTest, TheFirstSpouseWithABirthDateDecides)
     AddSubject();
     AddRelative(10, "2", 60);
     AddRelative(20, "1", 95);
-    AddMarriage(Subject, 1, 10, 1, {20});
+    fx.family(Subject, 10).children({20});
     EXPECT_EQ(Check(), 1);
     EXPECT_EQ(PersonNumber, 10) << "the children are not looked at";
 
@@ -254,7 +249,7 @@ TEST_F(LivingTest, AnOldSpouseEndsTheTestBeforeTheChildren)
     AddSubject();
     AddRelative(10, "2", 110);
     AddRelative(20, "1", 30);
-    AddMarriage(Subject, 1, 10, 1, {20});
+    fx.family(Subject, 10).children({20});
     EXPECT_EQ(Check(), 0);
 }
 
@@ -262,8 +257,8 @@ TEST_F(LivingTest, ASpouseCountsFromBirthToTodayEvenWhenDead)
 {
     AddSubject();
     AddRelative(10, "2", 95);
-    AddEvent('0', 10, 2, 13, "01 Jan " + std::to_string(ThisYear() - 40));
-    AddMarriage(Subject, 1, 10, 1);
+    fx.event(OwnerPerson, 10, 13, "01 Jan " + std::to_string(ThisYear() - 40));
+    fx.family(Subject, 10);
     EXPECT_EQ(Check(), 1);
     AgeLimit = 95;
     EXPECT_EQ(Check(), 0);
@@ -274,7 +269,7 @@ TEST_F(LivingTest, ChildrenDecideBelowTheLimitLessTwentyYears)
     AddSubject();
     AddRelative(10, "2");
     AddRelative(20, "1", 70);
-    AddMarriage(Subject, 1, 10, 1, {20});
+    fx.family(Subject, 10).children({20});
     EXPECT_EQ(Check(), 1) << "70 is below 100 - 20";
     AgeLimit = 90;
     EXPECT_EQ(Check(), 0) << "70 is not below 90 - 20";
@@ -287,7 +282,7 @@ TEST_F(LivingTest, ChildrenUnderTwoArePassedOver)
     AddRelative(20, "1", 0);
     AddRelative(21, "2", 1);
     AddRelative(22, "2", 85);
-    AddMarriage(Subject, 1, 10, 1, {20, 21, 22});
+    fx.family(Subject, 10).children({20, 21, 22});
     EXPECT_EQ(Check(), 0) << "the child of 85 decides";
 }
 
@@ -295,9 +290,10 @@ TEST_F(LivingTest, ParentsDecideBelowTheLimitAndTwentyYears)
 {
     AddRelative(30, "1");
     AddRelative(31, "2", 125);
-    AddSubject(AddMarriage(30, 1, 31, 1));
+    AddSubject();
+    fx.family(30, 31).children({Subject});
     AddRelative(32, "1", 110);
-    EXPECT_EQ(AddMarriage(32, 1, 33, 1), 2);
+    EXPECT_EQ(fx.family(32, 33).id(), 2);
     EXPECT_EQ(Check(), 0) << "father without a birth date; the mother of 125 decides";
 
     xcode = Subject;
@@ -325,31 +321,31 @@ TEST_F(LivingTest, OnlyTenMarriagesAndTwentyChildrenAreLookedAt)
     AddRelative(120, "1", 30);
     children.push_back(120);
     AddRelative(10, "2");
-    AddMarriage(Subject, 1, 10, 1, children);
+    fx.family(Subject, 10).sequences(1, 1).children(children);
     for (int sequence = 2; sequence <= 10; ++sequence) {
         AddRelative(10 + sequence, "2");
-        AddMarriage(Subject, sequence, 10 + sequence, 1);
+        fx.family(Subject, 10 + sequence).sequences(sequence, 1);
     }
     AddRelative(50, "2", 40);
-    AddMarriage(Subject, 11, 50, 1);
+    fx.family(Subject, 50).sequences(11, 1);
     EXPECT_EQ(Check(), 0);
 }
 
 TEST_F(LivingTest, ThePartnerIsNeverThePersonUnderTest)
 {
     // A woman who may stand in either role is the husband of her marriage.
-    AddPerson(Subject, "2", [](PersonRecord& p) { p.EitherRoleMark() = "1"; });
+    fx.person("Subject").number(Subject).female().with([](PersonRecord& p) { p.EitherRoleMark() = "1"; });
     AddRelative(10, "2", 50);
-    AddMarriage(Subject, 1, 10, 1);
+    fx.family(Subject, 10);
     EXPECT_EQ(Check("2"), 1);
 }
 
 TEST_F(LivingTest, AMissingSpouseDoesNotHideTheLaterMarriages)
 {
     AddSubject();
-    AddMarriage(Subject, 1, 999, 1);
+    fx.family(Subject, 999);
     AddRelative(10, "2", 50);
-    AddMarriage(Subject, 2, 10, 1);
+    fx.family(Subject, 10);
     EXPECT_EQ(Check(), 1);
     EXPECT_EQ(ui->messages.size(), 1u) << "the missing spouse is reported by the person read";
 }
