@@ -1,9 +1,10 @@
 #include "common/sort_workfile.h"
 
+#include "common/collation_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -138,39 +139,52 @@ TEST_F(SortWorkFileTest, OutputRecordsAreTheInputRecordsAsStored)
 
 TEST_F(SortWorkFileTest, LargeFileMatchesAStableSortOfTheKeys)
 {
-    // Enough records for the staged sort, with many equal keys.
-    job.recordLength = 12;
-    job.keyColumns = {{5, 3}, {1, 2}};
-    job.rule = KeyRule::UpperCase;
+    // Enough records for every stage of the sort, few letters so that many keys are equal.
+    job.recordLength = 16;
     std::mt19937 random(7);
-    const std::string letters = "abAB\xE9\xC9 z";
+    const std::string letters = "acH";
     std::vector<std::string> in;
     for (int i = 0; i < 30011; ++i) {
-        std::string r(12, ' ');
-        for (int c = 0; c < 7; ++c)
+        std::string r(16, ' ');
+        for (int c = 0; c < 11; ++c)
             r[c] = letters[random() % letters.size()];
         const std::string number = std::to_string(i);
-        r.replace(12 - number.size(), number.size(), number);
+        r.replace(16 - number.size(), number.size(), number);
         in.push_back(r);
     }
-    // Expected: the records stably sorted by their upper-cased key columns.
-    std::vector<std::pair<std::string, std::string>> keyed;
-    for (const std::string& r : in) {
-        std::string k = r.substr(4, 3) + r.substr(0, 2);
-        for (char& c : k)
-            c = c == '\xE9' ? '\xC9' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        keyed.emplace_back(k, r);
+    struct Case {
+        KeyRule rule;
+        std::vector<KeyColumns> columns;
+    };
+    const std::vector<Case> cases = {
+        {KeyRule::UpperCase, {{5, 3}, {1, 2}}},
+        // Runs long enough to be read eight bytes at a time, and a run that overlaps another.
+        {KeyRule::AsStored, {{2, 10}, {1, 1}, {3, 6}}},
+        {KeyRule::Czech, {{1, 11}}},
+    };
+    for (const Case& c : cases) {
+        job.rule = c.rule;
+        job.keyColumns = c.columns;
+        // Expected: the records stably sorted by their keys, built one by one.
+        std::vector<std::pair<std::string, std::string>> keyed;
+        for (const std::string& r : in) {
+            std::string key;
+            for (const KeyColumns& run : c.columns)
+                key += r.substr(run.first - 1, run.count);
+            keyed.emplace_back(CollationKey(c.rule, key), r);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> expected;
+        for (const auto& [key, r] : keyed)
+            expected.push_back(r);
+
+        RecordingProgress progress;
+        EXPECT_EQ(sorted(in, &progress), expected) << static_cast<int>(c.rule);
+        EXPECT_EQ(progress.countedRecords, 30011);
+        ASSERT_FALSE(progress.steps.empty());
+        EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
+        EXPECT_EQ(progress.steps.back(), progress.lastMaximum);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> expected;
-    for (const auto& [k, r] : keyed)
-        expected.push_back(r);
-    RecordingProgress progress;
-    EXPECT_EQ(sorted(in, &progress), expected);
-    EXPECT_EQ(progress.countedRecords, 30011);
-    ASSERT_FALSE(progress.steps.empty());
-    EXPECT_TRUE(std::is_sorted(progress.steps.begin(), progress.steps.end()));
-    EXPECT_EQ(progress.steps.back(), progress.lastMaximum);
 }
 
 TEST_F(SortWorkFileTest, RecordCountIsTheLengthDividedByTheRecordLengthRoundedDown)
