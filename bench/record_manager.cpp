@@ -1,4 +1,5 @@
-// The record manager against raw SQLite on the same schema.
+// The record manager against raw SQLite on the same schema, and the opening
+// of a large database through the record layer.
 //
 // 100,000 person records (975 bytes, five keys, the upper-case collating
 // sequence) are inserted through BTRCALL in one accelerated opening, read back
@@ -8,10 +9,19 @@
 // statement per read, and one streaming scan for the walk. Each line prints
 // the best of a few runs of both and their ratio.
 //
+// Then two databases of generated families, of 1,000 and of 100,000 persons,
+// are opened, counted and closed (OpenFiles, CountPersons, CloseFiles). None
+// of it walks the records, so a hundred times the persons must come nowhere
+// near a hundred times the time.
+//
 //   bench_record_manager [records]
 
+#include "bench/common/bench_database.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/open_close.h"
+#include "record/record_ops.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -351,6 +361,65 @@ void StopRecordManager()
     BTRCALL(B_STOP, any, nullptr, none, key, KeyBufferSize, 0);
 }
 
+// ---- Opening a database through the record layer -------------------------------------------
+
+constexpr int32_t SmallDatabase = 1000;
+
+// The best times of the three steps on one database, and of the three together.
+struct OpeningTimes {
+    double open = 1e300;
+    double count = 1e300;
+    double close = 1e300;
+    double total = 1e300;
+
+    void measure(const bench::GeneratedFolder& database)
+    {
+        database.select();
+        const double opened = Milliseconds([] { OpenFiles(); });
+        Check(FilesOpen, "opening the generated database");
+        const double counted = Milliseconds([] { CountPersons(); });
+        Check(xcode == database.contents().persons, "counting the persons");
+        const double closed = Milliseconds([] { CloseFiles(); });
+        open = std::min(open, opened);
+        count = std::min(count, counted);
+        close = std::min(close, closed);
+        total = std::min(total, opened + counted + closed);
+    }
+};
+
+void PrintOpening(const bench::GeneratedFolder& database, const OpeningTimes& times)
+{
+    const generate::GeneratedDatabase& made = database.contents();
+    std::printf("%8d %8d %8d %8.1f %9.2f %9.3f %9.2f %9.2f\n", made.persons, made.families, made.events,
+                database.buildSeconds(), times.open, times.count, times.close, times.total);
+}
+
+void TimeOpenings(int32_t persons)
+{
+    bench::InstallNoDialogs();
+    const bench::GeneratedFolder small(SmallDatabase);
+    const bench::GeneratedFolder large(persons);
+    OpeningTimes smallTimes, largeTimes;
+    for (int round = 0; round < Runs; ++round) {
+        // The sides take turns at going first.
+        if (round % 2 == 0) {
+            smallTimes.measure(small);
+            largeTimes.measure(large);
+        } else {
+            largeTimes.measure(large);
+            smallTimes.measure(small);
+        }
+    }
+
+    std::printf("\nOpenFiles + CountPersons + CloseFiles on generated families; best of %d runs\n", Runs);
+    std::printf("%8s %8s %8s %8s %9s %9s %9s %9s\n", "persons", "families", "events", "build s", "open ms",
+                "count ms", "close ms", "total ms");
+    PrintOpening(small, smallTimes);
+    PrintOpening(large, largeTimes);
+    std::printf("%d persons against %d: %.2f times the total\n", persons, SmallDatabase,
+                largeTimes.total / smallTimes.total);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -393,5 +462,7 @@ int main(int argc, char** argv)
     PrintLine("get equal on key 0 (number), each record", byNumber);
     PrintLine("walk key 2 (name): get first + get next", byName);
     PrintLine("get equal on key 4 (long name key), each", byLongKey);
+
+    TimeOpenings(count);
     return 0;
 }
