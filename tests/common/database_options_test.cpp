@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace kw {
 namespace {
 
 // KWOPTION.D6 of the data folder holding `content`, or no file at all.
-void WriteDatabaseOptions(const test::TempDataFolder& folder, const std::optional<std::string>& content)
+void PlaceDatabaseOptionsFile(const test::TempDataFolder& folder, const std::optional<std::string>& content)
 {
     if (content)
         std::ofstream(folder.data() / "KWOPTION.D6", std::ios::binary) << *content;
@@ -44,12 +45,36 @@ TEST(ReadDatabaseOptions, TakesTheStartPersonOfTheDatabaseOnlyInItsModes)
     };
     for (const Case& c : cases) {
         test::TempDataFolder folder;
-        WriteDatabaseOptions(folder, c.file);
+        PlaceDatabaseOptionsFile(folder, c.file);
         StartPersonOption = c.mode;
         StartPersonNumber = 7;
         ReadDatabaseOptions();
         EXPECT_EQ(StartPersonNumber, c.expected) << "mode " << c.mode << ", file " << c.file.value_or("(none)");
     }
+}
+
+TEST(WriteDatabaseOptions, WritesTheStartPersonAsTheFirstRecord)
+{
+    test::TempDataFolder folder;
+    StartPersonNumber = 1234567;
+    WriteDatabaseOptions();
+    const auto file = folder.data() / "KWOPTION.D6";
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(), "EPers=1234567       \r\n");
+
+    // A longer file keeps what follows the record.
+    std::ofstream(file, std::ios::app | std::ios::binary) << "more";
+    StartPersonNumber = 12;
+    WriteDatabaseOptions();
+    EXPECT_EQ(bytes(), OptionLine("12") + "more");
+
+    StartPersonOption = 2;
+    StartPersonNumber = 7;
+    ReadDatabaseOptions();
+    EXPECT_EQ(StartPersonNumber, 12);
 }
 
 } // namespace
