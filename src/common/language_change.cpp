@@ -40,7 +40,6 @@ constexpr std::array NotLanguages{"LANGUAGE.KWW", "WORKFILE.KWW"};
 constexpr std::array LanguageButtons{"Command8", "Command9", "Command10"};
 // Line 4 of every language file is the language's own name.
 constexpr int LanguageNameLine = 4;
-constexpr int16_t FirstStartMark = 888;
 
 // The windows that hold texts of the language they were loaded in; a change
 // of language closes them so that they load their new texts when they open.
@@ -219,7 +218,7 @@ void ShowLanguageButtons()
     if (!captions.empty()) {
         view->setControlCaption(LanguageButtons[0], -1, captions[0]);
         view->setControlVisible(LanguageButtons[0], -1, true);
-        if (FirstStart == FirstStartMark && LanguageOffered == 0) {
+        if (FirstStartMark == FirstStartCode && LanguageOffered == 0) {
             LetEventsRun(3);
             LanguageOffered = 1;
             changelang_Click();

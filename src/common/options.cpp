@@ -150,12 +150,12 @@ void CreateOptionsFile()
 {
     ProcTrace trace("-CreateOptionsFile", ALLNEEDW);
     OptionsJustCreated = OptionsJustCreatedCode;
-    if (FirstStart == FirstStartCode &&
+    if (FirstStartMark == FirstStartCode &&
         ui().msgBox("Create new option file: " + ProgramPath + "KWOPTION.P6", vbYesNo) != vbYes) {
         KeepOptionsAndReopen();
         return;
     }
-    FirstStart = FirstStartCode;
+    FirstStartMark = FirstStartCode;
     SetOptionDefaults();
     ApplyLanguageDefaults();
     SetNewFileCompareDefaults();

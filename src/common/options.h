@@ -40,8 +40,9 @@ inline std::string MediaFolderName;
 inline std::string TodayStamp;
 // 12345 when the options file was created anew at this start, before any database was opened.
 inline int16_t OptionsJustCreated = 0;
-// 888 at a first start (a new options file was created at start-up).
-inline int16_t FirstStart = 0;
+// FirstStartCode once a new options file was made in this run (a first start); 0 again when the
+// main window opens a database after it.
+inline int16_t FirstStartMark = 0;
 // 1 = the language buttons are shown at the bottom of the main window.
 inline int16_t LanguageButtonsOn = 1;
 // The start-person mode "Edit ": 2, 3 and 4 take the start person from the data folder's KWOPTION.D6.
@@ -254,7 +255,7 @@ inline int16_t CompareEventType = 0;
 inline std::string LineEnd = "\r\n";
 
 // OptionsJustCreated while a new options file has not yet been followed by an opening or closing
-// of the database; FirstStart once a new options file was made in this run.
+// of the database; FirstStartMark once a new options file was made in this run.
 inline constexpr int16_t OptionsJustCreatedCode = 12345;
 inline constexpr int16_t FirstStartCode = 888;
 

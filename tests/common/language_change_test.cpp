@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         LanguageButtonsOn = 1;
-        FirstStart = 0;
+        FirstStartMark = 0;
         LanguageOffered = 0;
         folder.write("ENGLISH.KWW", LanguageLines("English"));
         // The options file: 20 records of 66 characters.
@@ -118,7 +118,7 @@ TEST_F(LanguageChange, LanguageButtonsNameTheOtherInstalledLanguages)
 
 TEST_F(LanguageChange, AFirstStartOffersTheLanguageDialogOnceWhenAnotherLanguageIsInstalled)
 {
-    FirstStart = 888;
+    FirstStartMark = 888;
     ShowLanguageButtons();
     EXPECT_EQ(std::count(view.effects.begin(), view.effects.end(), "showLanguageDialog"), 0)
         << "only English installed";

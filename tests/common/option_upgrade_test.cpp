@@ -119,7 +119,7 @@ TEST_F(OptionUpgradeTest, SizesNoUpgradeCoversAreReplacedByDefaults)
         {7919, "Option file is not the correct size."},
     };
     for (const auto& [size, message] : cases) {
-        FirstStart = 0;
+        FirstStartMark = 0;
         ui_->messages.clear();
         WriteBytes(optionsFile(), defaults.substr(0, size));
         ReadOptions();

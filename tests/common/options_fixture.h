@@ -70,7 +70,7 @@ protected:
 
     OptionsFileTest()
     {
-        FirstStart = 0;
+        FirstStartMark = 0;
         OptionsJustCreated = 0;
         SignalCode = 0;
         LanguageFile.clear();
@@ -89,7 +89,7 @@ protected:
     std::string freshFile()
     {
         ReadOptions();
-        FirstStart = 0;
+        FirstStartMark = 0;
         OptionsJustCreated = 0;
         return bytes();
     }

@@ -37,7 +37,7 @@ std::string Line(const std::string& keyAndValue, std::size_t length)
 TEST_F(OptionsFileTest, FirstStartWritesTheEightRegionsOfDefaults)
 {
     ReadOptions();
-    EXPECT_EQ(FirstStart, FirstStartCode);
+    EXPECT_EQ(FirstStartMark, FirstStartCode);
     EXPECT_TRUE(ui_->messages.empty());
     const std::string file = bytes();
     ASSERT_EQ(file.size(), 7920u);
@@ -653,7 +653,7 @@ TEST(OptionsCreation, DecliningASecondCreationKeepsTheFileAndReopensTheDatabase)
     const std::string shortFile(100, 'x');
     WriteBytes(database.program() / "KWOPTION.P6", shortFile);
     CloseFiles();
-    FirstStart = FirstStartCode;
+    FirstStartMark = FirstStartCode;
     ui->answerMsgBox(vbNo);
     CreateOptionsFile();
     // Only the opening's own records of the data folder were added.
@@ -662,7 +662,7 @@ TEST(OptionsCreation, DecliningASecondCreationKeepsTheFileAndReopensTheDatabase)
     EXPECT_LT(after.size(), 7920u);
     EXPECT_TRUE(FilesOpen);
     EXPECT_EQ(WorkPath, DataPath);
-    FirstStart = 0;
+    FirstStartMark = 0;
 }
 
 // ---- Files that cannot be used -----------------------------------------------------------
