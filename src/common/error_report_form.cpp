@@ -34,8 +34,6 @@ constexpr char CR = '\r';
 constexpr const char* Mark = ">>";
 
 // The window's block in the language file: separator line and last line.
-constexpr int BlockSeparatorLine = 2170;
-constexpr int BlockLastLine = 2195;
 constexpr int CloseCaptionWord = 172;
 
 // "+" or "-" of an entry text ("-" shown as a blank), a tab, then the rest.
@@ -247,11 +245,12 @@ void ErrorReportForm::Form_Load()
     ui().beep();
     if (LanguageLoaded != 1)
         return;
-    const auto block = ReadLanguageBlock(BlockSeparatorLine, BlockLastLine);
+    const LanguageBlock& lines = LanguageBlockOf("ErrorReportForm");
+    const auto block = ReadLanguageBlock(lines.separatorLine, lines.lastLine);
     if (!block)
         return;
     LanguageTexts = *block;
-    const auto line = [this](int number) { return toQt(LanguageTexts[number - BlockSeparatorLine - 1]); };
+    const auto line = [&](int number) { return toQt(LanguageTexts[number - lines.firstLine()]); };
     cmdPrint->setText(line(2172));
     Label1->setText(line(2175));
     lblStack1->setText(line(2178));
