@@ -18,10 +18,7 @@ namespace {
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 constexpr const char* DatabaseOptionsFile = "KWOPTION.D6";
 constexpr std::size_t OptionRecordLength = 22;
-constexpr int64_t ValueStart = 7;
 constexpr int64_t ValueWidth = 11;
-// The options file handle; every user closes it before opening.
-constexpr int OptionsFileNumber = 2;
 // A file of this size or less holds no complete record.
 constexpr std::size_t ShortestUsableFile = 20;
 
@@ -42,7 +39,7 @@ void ReadDatabaseOptions()
         const FileImage options(*file);
         if (options.size() <= ShortestUsableFile)
             return;
-        const double person = Val(Mid(options.record(OptionRecordLength, 1), ValueStart, ValueWidth));
+        const double person = Val(Mid(options.record(OptionRecordLength, 1), OptionValueStart, ValueWidth));
         // A number beyond the 32-bit range would overflow: the file is as good as unreadable.
         if (person > 0 && person <= std::numeric_limits<int32_t>::max())
             StartPersonNumber = static_cast<int32_t>(person);

@@ -14,9 +14,7 @@ namespace kw {
 namespace {
 
 constexpr int16_t NumberSignCode = 35;
-constexpr int16_t NoFamilyEvent = 600;
 constexpr int16_t MenuOn = 6;
-constexpr int32_t Grey = 0x808080;
 
 struct PlainValueText {
     const OptionField& field;
@@ -46,8 +44,8 @@ std::string PlainValue(const OptionField& field, std::size_t width)
 std::string FirstFamilyEventValue(const OptionField& field, std::size_t width)
 {
     int16_t& event = DefaultEvents[7];
-    const std::string text = FormatOptionNumber(event == 0 ? NoFamilyEvent : event, field.form, width);
-    if (event == NoFamilyEvent)
+    const std::string text = FormatOptionNumber(event == 0 ? NoFamilyEventCode : event, field.form, width);
+    if (event == NoFamilyEventCode)
         event = 0;
     return text;
 }
@@ -87,7 +85,7 @@ std::string SavedOptionValue(const OptionField& field)
     case OptionSpecial::MenuSwitch:
         return FormatOptionNumber(MenuSwitch != 0 ? MenuOn : 0, field.form, width);
     case OptionSpecial::Background:
-        return Fixed(BackgColor == Grey ? "1" : "0", width);
+        return Fixed(BackgColor == GreyBackground ? "1" : "0", width);
     case OptionSpecial::ScreenFont:
         return Fixed(ScreenFontValue(), width);
     case OptionSpecial::LanguageName:

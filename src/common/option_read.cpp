@@ -25,8 +25,6 @@ namespace kw {
 namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
-constexpr int OptionsFileNumber = 2;
-constexpr int ValueStart = 7; // after the key and "="
 
 // Sizes of the files of earlier versions, each upgraded to the next.
 constexpr std::size_t OldestFileSize = 2508;
@@ -36,8 +34,6 @@ constexpr std::size_t EditorFileSize = 5016;
 constexpr int16_t EndingSignal = 31233;
 constexpr int16_t InvalidPropertyValue = 380;
 constexpr int16_t MarriedEvent = 701;
-constexpr int16_t NoFamilyEvent = 600;
-constexpr int32_t Grey = 0x808080;
 constexpr int32_t Cyan = 0xFFFF00;
 constexpr int32_t UpgradeFemaleColor = 0xFF00FF;
 constexpr double SmallestFontSize = 0.5;
@@ -163,7 +159,7 @@ public:
 private:
     std::string field(const OptionField& option) const
     {
-        return Mid(image_.record(static_cast<std::size_t>(option.length), option.record), ValueStart,
+        return Mid(image_.record(static_cast<std::size_t>(option.length), option.record), OptionValueStart,
                    static_cast<int64_t>(OptionValueWidth(option.length)));
     }
 
@@ -193,7 +189,7 @@ private:
             MenuSwitch = ReadInteger<int16_t>(value) == 6 ? 1 : 0;
             return;
         case OptionSpecial::Background:
-            BackgColor = ReadInteger<int16_t>(value) == 1 ? Grey : Cyan;
+            BackgColor = ReadInteger<int16_t>(value) == 1 ? GreyBackground : Cyan;
             return;
         case OptionSpecial::FontSize:
             if (!Trim(value).empty())
@@ -242,7 +238,7 @@ private:
     {
         int16_t event = ReadInteger<int16_t>(value);
         const auto marker = FindFile(ProgramPath, MarriedEventMarker);
-        if ((event == 0 || event == NoFamilyEvent) && !FileExists(marker)) {
+        if ((event == 0 || event == NoFamilyEventCode) && !FileExists(marker)) {
             event = MarriedEvent;
             rewrite(11, 121, std::to_string(MarriedEvent));
             try {
@@ -251,9 +247,9 @@ private:
                 // Without the marker the repair is offered again at the next reading.
             }
         }
-        if (event < NoFamilyEvent)
+        if (event < NoFamilyEventCode)
             event = MarriedEvent;
-        else if (event == NoFamilyEvent)
+        else if (event == NoFamilyEventCode)
             event = 0;
         DefaultEvents[7] = event;
     }

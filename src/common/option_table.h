@@ -101,9 +101,19 @@ inline constexpr std::size_t OptionFileSize = 7920;
 // records hold one value (the data folder), the longer one is taken last.
 inline constexpr std::array<int16_t, 4> OptionRecordLengthOrder{11, 22, 66, 132};
 
+// "Backg" is stored as "1" for this grey background and "0" for any other.
+inline constexpr int32_t GreyBackground = 0x808080;
+// "DEvm1" stores an empty first family event as 600.
+inline constexpr int16_t NoFamilyEventCode = 600;
+
 // The marks for born, died and married (entries 1-3) that a blank mark
 // becomes; the dagger is its Windows-1252 byte.
 inline constexpr std::array<const char*, 4> DefaultBDMSymbols{"", "*", "\x86", "&"};
+
+// The value field starts after the key and "=" (counted from 1).
+inline constexpr int OptionValueStart = 7;
+// The file number the options files share; every user closes it first.
+inline constexpr int OptionsFileNumber = 2;
 
 // Width of the value field of a record length: 3, 11, 42 or 124.
 std::size_t OptionValueWidth(int length);

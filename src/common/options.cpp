@@ -24,7 +24,6 @@ namespace kw {
 namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
-constexpr int OptionsFileNumber = 2;
 
 // Defaults that follow the languages installed in the program folder.
 struct LanguageDefaults {

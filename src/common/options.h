@@ -7,7 +7,7 @@
 
 namespace kw {
 
-// Work-file sort method; 9 = the program's own sort window.
+// "Sort ": work-file sort method; 9 = the program's own sort window.
 inline int16_t SortMethod = 0;
 // Date format "Date ": 0 no date handling, 1 to 12 the stored layouts.
 inline int16_t DateFormat = 0;
@@ -26,10 +26,11 @@ inline int16_t CheckDates = 0;
 // "Path ": the data folder remembered in the options file, without its blank fill; set to
 // DataPath after every completed opening.
 inline std::string StoredDataPath;
-// 1 = the audit log KWAUDIT.TXT is kept in the work folder.
+// "Audit": 1 = the audit log KWAUDIT.TXT is kept in the work folder.
 inline int16_t AuditOption = 0;
-// Where attached text files, pictures and media live: 1 = the sub-folder "Text", "Picture" or
-// "Media" of the data folder; 2 = the sub-folder named by the matching name option.
+// Where attached text files ("TxtIs"), pictures ("PicIs") and media ("MedIS") live: 0 = the data
+// folder; 1 = its sub-folder "Text", "Picture" or "Media"; 2 = the sub-folder of the data folder
+// named by the matching name option ("Text ", "Pict ", "Media", kept as stored); 3 = that folder.
 inline int16_t TextFolderMode = 0;
 inline int16_t PictureFolderMode = 0;
 inline int16_t MediaFolderMode = 0;
@@ -43,15 +44,15 @@ inline int16_t OptionsJustCreated = 0;
 // FirstStartCode once a new options file was made in this run (a first start); 0 again when the
 // main window opens a database after it.
 inline int16_t FirstStartMark = 0;
-// 1 = the language buttons are shown at the bottom of the main window.
+// "Langb": 1 = the language buttons are shown at the bottom of the main window.
 inline int16_t LanguageButtonsOn = 1;
 // The start-person mode "Edit ": 2, 3 and 4 take the start person from the data folder's KWOPTION.D6.
 inline int16_t StartPersonOption = 0;
 // The start person "EPers".
 inline int32_t StartPersonNumber = 0;
-// The opening (entry 1) and closing (entry 2) marks around the surname inside a full name.
+// "Last1", "Last2": the opening (entry 1) and closing (entry 2) marks around the surname inside a
+// full name.
 inline std::array<std::string, 3> SurnameMarks = {"", "[", "]"};
-
 
 // ---- The rest of the options file KWOPTION.P6 ------------------------------------------------
 // Each value is named in the option table (option_table.cpp) with its key, record and form.
