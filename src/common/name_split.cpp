@@ -48,22 +48,27 @@ int64_t LengthWithoutTrailingBlanks(const std::string& text)
     return static_cast<int64_t>(RTrim(text).size());
 }
 
+// A word of the language file's list; blank lines of the list match nothing.
+// Suffix words are compared on their first three characters.
+bool IsListedWord(const std::string& word, int first, int last, std::size_t width)
+{
+    for (int line = first; line <= last; ++line) {
+        if (Trim(ShortWords[line]).empty())
+            continue;
+        if (word == (width == 0 ? RTrim(ShortWords[line]) : Fixed(ShortWords[line], width)))
+            return true;
+    }
+    return false;
+}
+
 bool IsSuffixWord(const std::string& word)
 {
-    const std::string start = Fixed(UCase(Left(word, 3)), 3);
-    for (int line = FirstSuffixWord; line <= LastSuffixWord; ++line)
-        if (start == Fixed(ShortWords[line], 3))
-            return true;
-    return false;
+    return IsListedWord(Fixed(UCase(Left(word, 3)), 3), FirstSuffixWord, LastSuffixWord, 3);
 }
 
 bool IsParticle(const std::string& word)
 {
-    const std::string upper = UCase(word);
-    for (int line = FirstParticleWord; line <= LastParticleWord; ++line)
-        if (!ShortWords[line].empty() && upper == ShortWords[line])
-            return true;
-    return false;
+    return IsListedWord(UCase(word), FirstParticleWord, LastParticleWord, 0);
 }
 
 // The surname between the marks; false when the marks do not enclose one.
@@ -112,7 +117,7 @@ bool SplitBySurnameField(const std::string& name)
     return true;
 }
 
-// Steps n back over blanks (down to 3) and over the word before it (down to 2).
+// Steps n back over blanks, not below 2, and over a word, not below 1.
 int64_t BackOverBlanks(const std::string& name, int64_t n)
 {
     while (At(name, n) == ' ' && n > 2)

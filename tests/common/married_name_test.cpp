@@ -106,9 +106,8 @@ TEST_F(MarriedNameTest, TheResultIsCutToTheNameField)
         fx.family(husband("William [Cholmondeley-Worthington]"), kate).id();
     const std::string name = marriedName(kate);
     EXPECT_EQ(name.size(), 100u);
-    EXPECT_EQ(name, Left("Katherine Anne [Featherstonehaugh-Smythe] (Cholmondeley-Worthington) (Cholmondeley-Worthington) "
-                         "(Cholmondeley-Worthington)",
-                         100));
+    const std::string husbands = " (Cholmondeley-Worthington) (Cholmondeley-Worthington) (Cholmondeley-Worthington)";
+    EXPECT_EQ(name, Left("Katherine Anne [Featherstonehaugh-Smythe]" + husbands, 100));
 }
 
 } // namespace

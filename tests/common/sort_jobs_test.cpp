@@ -7,12 +7,11 @@
 #include "support/fixture_builder.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
+#include "support/work_files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,30 +19,7 @@ namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteRecords(const fs::path& file, const std::vector<std::string>& records)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const auto& r : records)
-        out << r;
-}
-
-std::vector<std::string> Records(const fs::path& file, std::size_t length)
-{
-    const std::string bytes = ReadAll(file);
-    std::vector<std::string> records;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
-        records.push_back(bytes.substr(at, length));
-    return records;
-}
+using Records = std::vector<std::string>;
 
 // The job texts, the language and the job globals as a job leaves them are
 // put back after each test; jobs run without the window.
@@ -96,12 +72,12 @@ TEST_F(SortJobsTest, EachJobSortsItsOwnFilePair)
         std::string first(c.recordLength, 'b'), second(c.recordLength, 'B'), third(c.recordLength, 'A');
         first.back() = '1';
         second.back() = '2';
-        WriteRecords(work(c.input), {first, second, third});
+        test::WriteWorkFile(work(c.input), {first, second, third});
         const SortResult result = RunSortJob(c.job);
         EXPECT_EQ(result.outcome, SortOutcome::Sorted) << c.job;
         EXPECT_EQ(XSorting, 0);
         EXPECT_EQ(TotalLines, 3);
-        const std::vector<std::string> sorted = Records(work(c.output), c.recordLength);
+        const std::vector<std::string> sorted = test::WorkFileRecords(work(c.output), c.recordLength);
         ASSERT_EQ(sorted.size(), 3u) << c.job;
         const WorkFileSort spec = SortJobSpec(c.job);
         EXPECT_EQ(spec.recordLimit, c.limit) << c.job;
@@ -129,46 +105,46 @@ TEST_F(SortJobsTest, SurnameListByNameAndByCounts)
     };
     const std::vector<std::string> lines = {line("Olsen", "     3"), line("Berg", "    12"), line("Aune", "     3"),
                                             line("Dahl", "     1")};
-    WriteRecords(work("KWLAST1.DTA"), lines);
+    test::WriteWorkFile(work("KWLAST1.DTA"), lines);
     RunSortJob(4);
-    EXPECT_EQ(Records(work("KWLAST2.DTA"), 80), (std::vector<std::string>{lines[2], lines[1], lines[3], lines[0]}));
+    EXPECT_EQ(test::WorkFileRecords(work("KWLAST2.DTA"), 80), (Records{lines[2], lines[1], lines[3], lines[0]}));
     RunSortJob(5);
     // Equal counts: the name later in the alphabet first.
-    EXPECT_EQ(Records(work("KWLAST2.DTA"), 80), (std::vector<std::string>{lines[1], lines[0], lines[2], lines[3]}));
+    EXPECT_EQ(test::WorkFileRecords(work("KWLAST2.DTA"), 80), (Records{lines[1], lines[0], lines[2], lines[3]}));
 }
 
 TEST_F(SortJobsTest, LanguageCollationOfTheNameLists)
 {
     const std::vector<std::string> names = {Fixed("\xC5SEN", 126), Fixed("\xD8RN", 126), Fixed("\xC6RE", 126),
                                             Fixed("ZAKARIASSEN", 126)};
-    WriteRecords(work("Alpha1.DTA"), names);
+    test::WriteWorkFile(work("Alpha1.DTA"), names);
     LanguageFile = "NORWAY.KWW";
     RunSortJob(1);
-    EXPECT_EQ(Records(work("Alpha2.DTA"), 126), (std::vector<std::string>{names[3], names[2], names[1], names[0]}));
+    EXPECT_EQ(test::WorkFileRecords(work("Alpha2.DTA"), 126), (Records{names[3], names[2], names[1], names[0]}));
     // Birthday lists are never collated by language.
-    WriteRecords(work("Birth1.DTA"), names);
+    test::WriteWorkFile(work("Birth1.DTA"), names);
     RunSortJob(3);
-    EXPECT_EQ(Records(work("Birth2.DTA"), 126), (std::vector<std::string>{names[3], names[0], names[2], names[1]}));
+    EXPECT_EQ(test::WorkFileRecords(work("Birth2.DTA"), 126), (Records{names[3], names[0], names[2], names[1]}));
 }
 
 TEST_F(SortJobsTest, WitnessLinksByPersonThenRecord)
 {
-    WriteRecords(work("Word1.DTA"), {"     12    345", "     12     67", "      9    400"});
+    test::WriteWorkFile(work("Word1.DTA"), {"     12    345", "     12     67", "      9    400"});
     EXPECT_TRUE(RunSortJob(8).succeeded());
-    EXPECT_EQ(ReadAll(work("Word2.DTA")), "      9    400     12     67     12    345");
+    EXPECT_EQ(test::ReadWorkFile(work("Word2.DTA")), "      9    400     12     67     12    345");
 }
 
 TEST_F(SortJobsTest, EmptyFiles)
 {
-    WriteRecords(work("Alpha1.DTA"), {});
-    WriteRecords(work("Alpha2.DTA"), {Fixed("old", 126)});
+    test::WriteWorkFile(work("Alpha1.DTA"), {});
+    test::WriteWorkFile(work("Alpha2.DTA"), {Fixed("old", 126)});
     EXPECT_EQ(RunSortJob(1).outcome, SortOutcome::Empty);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "Alpha1.DTA\ris empty.");
     EXPECT_EQ(fs::file_size(work("Alpha2.DTA")), 0u);
 
     // No witness links is an ordinary result: an empty list and no message.
-    WriteRecords(work("Word1.DTA"), {});
+    test::WriteWorkFile(work("Word1.DTA"), {});
     EXPECT_EQ(RunSortJob(8).outcome, SortOutcome::Empty);
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(fs::exists(work("Word2.DTA")));
@@ -195,9 +171,9 @@ TEST_F(SortJobsTest, FilesTooLargeForTheJobAreRefused)
     };
     for (const Case& c : cases) {
         // A file of that length without writing its bytes.
-        WriteRecords(work(c.input), {});
+        test::WriteWorkFile(work(c.input), {});
         fs::resize_file(work(c.input), c.recordLength * c.records);
-        WriteRecords(work(c.output), {"stale"});
+        test::WriteWorkFile(work(c.output), {"stale"});
         ui->messages.clear();
         const SortResult result = RunSortJob(c.job);
         EXPECT_EQ(result.outcome, SortOutcome::TooLarge) << c.job;
@@ -212,7 +188,7 @@ TEST_F(SortJobsTest, FilesTooLargeForTheJobAreRefused)
 TEST_F(SortJobsTest, FailuresAreReportedByTheJobsThatReportThem)
 {
     // The output cannot be written: its temporary name is taken by a folder.
-    WriteRecords(work("Alpha1.DTA"), {Fixed("B", 126), Fixed("A", 126)});
+    test::WriteWorkFile(work("Alpha1.DTA"), {Fixed("B", 126), Fixed("A", 126)});
     fs::create_directory(work("Alpha2.DTA.sorting"));
     EXPECT_EQ(RunSortJob(1).outcome, SortOutcome::Failed);
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -221,7 +197,7 @@ TEST_F(SortJobsTest, FailuresAreReportedByTheJobsThatReportThem)
     EXPECT_EQ(SortJobResult.outcome, SortOutcome::Failed);
 
     // The witness list only beeps.
-    WriteRecords(work("Witness1.DTA"), {Fixed("B", 126), Fixed("A", 126)});
+    test::WriteWorkFile(work("Witness1.DTA"), {Fixed("B", 126), Fixed("A", 126)});
     fs::create_directory(work("Witness2.DTA.sorting"));
     EXPECT_EQ(RunSortJob(7).outcome, SortOutcome::Failed);
     EXPECT_EQ(ui->messages.size(), 1u);
@@ -267,7 +243,7 @@ TEST_F(RelativesListTest, LinesOfNamesAsTheReportAsks)
     const std::string maryLine = Record(std::to_string(mary), "B", "wife");
     const std::string peterLine = Record(std::to_string(peter), "A", "husband");
     const std::string blankLine = Record("", "C", "nobody");
-    WriteRecords(work("relate4.DTA"), {maryLine, peterLine, blankLine});
+    test::WriteWorkFile(work("relate4.DTA"), {maryLine, peterLine, blankLine});
 
     struct Case {
         RelativesListSettings settings;
@@ -286,8 +262,8 @@ TEST_F(RelativesListTest, LinesOfNamesAsTheReportAsks)
         RelativesSettings = c.settings;
         const SortResult result = RunSortJob(11);
         ASSERT_EQ(result.outcome, SortOutcome::Sorted) << result.errorText;
-        EXPECT_EQ(ReadAll(work("relate5.dta")), peterLine + maryLine + blankLine);
-        const std::string list = ReadAll(work("KWRelate.txt"));
+        EXPECT_EQ(test::ReadWorkFile(work("relate5.dta")), peterLine + maryLine + blankLine);
+        const std::string list = test::ReadWorkFile(work("KWRelate.txt"));
         ASSERT_EQ(list.size(), 3 * RelativesLineLength);
         const std::vector<std::string> printed = {peterLine, maryLine, blankLine};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -301,8 +277,8 @@ TEST_F(RelativesListTest, LinesOfNamesAsTheReportAsks)
 
 TEST_F(RelativesListTest, AListOfAnEarlierRunDoesNotOutliveAFailedSort)
 {
-    WriteRecords(work("KWRelate.txt"), {"an old list"});
-    WriteRecords(work("relate4.DTA"), {Record("1", "A", "x")});
+    test::WriteWorkFile(work("KWRelate.txt"), {"an old list"});
+    test::WriteWorkFile(work("relate4.DTA"), {Record("1", "A", "x")});
     fs::create_directory(work("relate5.dta.sorting"));
     EXPECT_EQ(RunSortJob(11).outcome, SortOutcome::Failed);
     EXPECT_FALSE(fs::exists(work("KWRelate.txt")));
@@ -310,7 +286,7 @@ TEST_F(RelativesListTest, AListOfAnEarlierRunDoesNotOutliveAFailedSort)
 
     // An empty file gives an empty list.
     fs::remove(work("relate5.dta.sorting"));
-    WriteRecords(work("relate4.DTA"), {});
+    test::WriteWorkFile(work("relate4.DTA"), {});
     EXPECT_EQ(RunSortJob(11).outcome, SortOutcome::Empty);
     EXPECT_TRUE(fs::exists(work("KWRelate.txt")));
     EXPECT_EQ(fs::file_size(work("KWRelate.txt")), 0u);

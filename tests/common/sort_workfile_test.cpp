@@ -1,14 +1,14 @@
 #include "common/sort_workfile.h"
 
 #include "common/collation_keys.h"
+#include "support/temp_database.h"
+#include "support/work_files.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,36 +17,6 @@ namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteAll(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string Joined(const std::vector<std::string>& records)
-{
-    std::string all;
-    for (const auto& r : records)
-        all += r;
-    return all;
-}
-
-std::vector<std::string> Split(const std::string& bytes, std::size_t length)
-{
-    std::vector<std::string> records;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
-        records.push_back(bytes.substr(at, length));
-    return records;
-}
 
 // Records the progress calls and cancels at a chosen step.
 class RecordingProgress : public SortProgress {
@@ -68,26 +38,21 @@ class SortWorkFileTest : public ::testing::Test {
 protected:
     SortWorkFileTest()
     {
-        folder_ = fs::temp_directory_path() / ("kwsort" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        job.input = folder_ / "In1.DTA";
-        job.output = folder_ / "In2.DTA";
+        job.input = folder_.root() / "In1.DTA";
+        job.output = folder_.root() / "In2.DTA";
     }
-    ~SortWorkFileTest() override { fs::remove_all(folder_); }
 
     std::vector<std::string> sorted(const std::vector<std::string>& records, SortProgress* progress = nullptr)
     {
-        WriteAll(job.input, Joined(records));
+        test::WriteWorkFile(job.input, records);
         const SortResult result = SortWorkFile(job, progress);
         EXPECT_EQ(result.outcome, SortOutcome::Sorted) << result.errorText;
-        return Split(ReadAll(job.output), job.recordLength);
+        return test::WorkFileRecords(job.output, job.recordLength);
     }
 
-    void putStaleOutput() { WriteAll(job.output, "stale output of an earlier run"); }
+    void putStaleOutput() { test::WriteWorkFile(job.output, {"stale output of an earlier run"}); }
 
-    fs::path folder_;
+    test::TempDataFolder folder_;
     WorkFileSort job;
 };
 
@@ -191,20 +156,20 @@ TEST_F(SortWorkFileTest, RecordCountIsTheLengthDividedByTheRecordLengthRoundedDo
 {
     job.recordLength = 4;
     // Two and three quarter records: the broken tail is not a record.
-    WriteAll(job.input, "BBB2AAA1CCC");
+    test::WriteWorkFile(job.input, {"BBB2AAA1CCC"});
     EXPECT_EQ(WorkFileRecordCount(job.input, 4), 2);
     const SortResult result = SortWorkFile(job);
     EXPECT_EQ(result.outcome, SortOutcome::Sorted);
     EXPECT_EQ(result.records, 2);
-    EXPECT_EQ(ReadAll(job.output), "AAA1BBB2");
-    EXPECT_EQ(WorkFileRecordCount(folder_ / "none.DTA", 4), 0);
+    EXPECT_EQ(test::ReadWorkFile(job.output), "AAA1BBB2");
+    EXPECT_EQ(WorkFileRecordCount(folder_.root() / "none.DTA", 4), 0);
 }
 
 TEST_F(SortWorkFileTest, EmptyOrMissingInputGivesAnEmptyOutputInPlaceOfAnOlderOne)
 {
     job.recordLength = 14;
     for (const std::string& input : {std::string(), std::string("13 bytes only")}) {
-        WriteAll(job.input, input);
+        test::WriteWorkFile(job.input, {input});
         putStaleOutput();
         const SortResult result = SortWorkFile(job);
         EXPECT_EQ(result.outcome, SortOutcome::Empty);
@@ -223,7 +188,7 @@ TEST_F(SortWorkFileTest, RefusedCancelledAndFailedSortsLeaveNoOutput)
     job.recordLength = 2;
     const std::string records = "b2a1c3d4";
 
-    WriteAll(job.input, records);
+    test::WriteWorkFile(job.input, {records});
     job.recordLimit = 3;
     putStaleOutput();
     SortResult result = SortWorkFile(job);
@@ -246,13 +211,13 @@ TEST_F(SortWorkFileTest, RefusedCancelledAndFailedSortsLeaveNoOutput)
 
     // The output cannot be written: its temporary name is taken by a folder.
     putStaleOutput();
-    fs::create_directory(folder_ / "In2.DTA.sorting");
+    fs::create_directory(folder_.root() / "In2.DTA.sorting");
     result = SortWorkFile(job);
     EXPECT_EQ(result.outcome, SortOutcome::Failed);
     EXPECT_EQ(result.errorNumber, 75);
     EXPECT_FALSE(result.errorText.empty());
     EXPECT_FALSE(fs::exists(job.output));
-    EXPECT_EQ(ReadAll(job.input), records);
+    EXPECT_EQ(test::ReadWorkFile(job.input), records);
 }
 
 TEST_F(SortWorkFileTest, KeyColumnsOutsideTheRecordAreAProgrammingError)

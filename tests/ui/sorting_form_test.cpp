@@ -11,6 +11,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
+#include "support/work_files.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -20,29 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteAll(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 Sorting* LoadedSorting()
 {
@@ -109,7 +94,7 @@ TEST_F(SortingFormTest, LoadSetsTheTextsAndPlace)
 
 TEST_F(SortingFormTest, AJobRunsWithProgressAndTheWindowCloses)
 {
-    WriteAll(work("Word1.DTA"), WitnessLinks + std::string("      9    400"));
+    test::WriteWorkFile(work("Word1.DTA"), {WitnessLinks + std::string("      9    400")});
     const int16_t depth = TraceStack.Depth;
     QString count;
     int maximum = 0, value = -1, depthDuringJob = -1;
@@ -121,7 +106,7 @@ TEST_F(SortingFormTest, AJobRunsWithProgressAndTheWindowCloses)
     });
     const SortResult result = RunSortJob(8);
     EXPECT_EQ(result.outcome, SortOutcome::Sorted);
-    EXPECT_EQ(ReadAll(work("Word2.DTA")), "      9    400     12     67     12    345");
+    EXPECT_EQ(test::ReadWorkFile(work("Word2.DTA")), "      9    400     12     67     12    345");
     EXPECT_EQ(XSorting, 0);
     EXPECT_EQ(StopFlag, 0);
     EXPECT_FALSE(windows().isLoaded("Sorting"));
@@ -136,8 +121,8 @@ TEST_F(SortingFormTest, AJobRunsWithProgressAndTheWindowCloses)
 
 TEST_F(SortingFormTest, CancelStopsTheJobBeforeAnythingIsWritten)
 {
-    WriteAll(work("Word1.DTA"), WitnessLinks);
-    WriteAll(work("Word2.DTA"), "left by an earlier run");
+    test::WriteWorkFile(work("Word1.DTA"), {WitnessLinks});
+    test::WriteWorkFile(work("Word2.DTA"), {"left by an earlier run"});
     probeDuringJob([](Sorting& window) {
         window.Command1->click();
         // Coming back to the window while its job runs starts nothing.
@@ -154,7 +139,7 @@ TEST_F(SortingFormTest, CancelStopsTheJobBeforeAnythingIsWritten)
 
 TEST_F(SortingFormTest, ACodeNoJobAnswersIsShownAndLeftPending)
 {
-    WriteAll(work("Word1.DTA"), WitnessLinks);
+    test::WriteWorkFile(work("Word1.DTA"), {WitnessLinks});
     for (int16_t code : {int16_t(0), int16_t(12)}) {
         ui->messages.clear();
         XSorting = code;
@@ -177,7 +162,7 @@ TEST_F(SortingFormTest, ACodeNoJobAnswersIsShownAndLeftPending)
 
 TEST_F(SortingFormTest, MessagesOfAJobAreShownByTheWindow)
 {
-    WriteAll(work("KWINDEX1.DTA"), "");
+    test::WriteWorkFile(work("KWINDEX1.DTA"), {""});
     MSG[18] = "has no records.";
     EXPECT_EQ(RunSortJob(2).outcome, SortOutcome::Empty);
     ASSERT_EQ(ui->messages.size(), 1u);
