@@ -1,6 +1,7 @@
 #include "common/sort_jobs.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include "common/collation_keys.h"
 #include "common/globals.h"
@@ -118,6 +119,26 @@ void Report(int16_t job, const WorkFileSort& spec, const SortResult& result)
     }
 }
 
+// A job asked for from an event handled while another job runs cannot wait
+// for the window, which is busy with the first job until its caller goes on.
+// The asked-for job's older output goes, unless the running job is about to
+// write that very file.
+SortResult RefusedWhileBusy(int16_t job)
+{
+    ui().beep();
+    SortResult refused;
+    refused.outcome = SortOutcome::Failed;
+    refused.errorText = "another sort is running";
+    const fs::path output = SortJobSpec(job).output;
+    if (IsSortJob(XSorting) && SortJobSpec(XSorting).output == output)
+        return refused;
+    std::error_code ignored;
+    fs::remove(output, ignored);
+    if (job == 11)
+        WriteRelativesList(output, refused);
+    return refused;
+}
+
 } // namespace
 
 SortResult RunNumberedSortJob(SortProgress* progress)
@@ -159,6 +180,8 @@ SortResult RunSortJob(int16_t job)
     // A code no job answers would never be cleared, and the wait below would not end.
     if (!IsSortJob(job))
         throw std::out_of_range("no sort job" + Str(job));
+    if (XSorting != 0)
+        return RefusedWhileBusy(job);
     XSorting = job;
     if (SortWindowOpener) {
         SortWindowOpener();

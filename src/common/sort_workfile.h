@@ -115,6 +115,7 @@ inline SortResult SortJobResult;
 // sort window and lets window events run while XSorting still holds the job.
 // Without an installed window the job runs at once with its messages but no
 // progress window. Returns the job's result; StopFlag is 999 after a Cancel.
+// A job asked for while another runs is refused with a beep (Failed).
 SortResult RunSortJob(int16_t job);
 
 } // namespace kw

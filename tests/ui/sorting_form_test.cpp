@@ -137,6 +137,27 @@ TEST_F(SortingFormTest, CancelStopsTheJobBeforeAnythingIsWritten)
     EXPECT_FALSE(windows().isLoaded("Sorting"));
 }
 
+TEST_F(SortingFormTest, AJobAskedForWhileAnotherRunsIsRefused)
+{
+    test::WriteWorkFile(work("Word1.DTA"), {WitnessLinks});
+    test::WriteWorkFile(work("Alpha1.DTA"), {Fixed("B", 126), Fixed("A", 126)});
+    test::WriteWorkFile(work("Alpha2.DTA"), {"left by an earlier run"});
+    SortResult other, same;
+    probeDuringJob([&](Sorting&) {
+        other = RunSortJob(1);
+        // The same job again: the running job's file is not touched.
+        same = RunSortJob(8);
+    });
+    EXPECT_EQ(RunSortJob(8).outcome, SortOutcome::Sorted);
+    EXPECT_EQ(other.outcome, SortOutcome::Failed);
+    EXPECT_EQ(same.outcome, SortOutcome::Failed);
+    EXPECT_EQ(ui->beeps, 2);
+    EXPECT_FALSE(fs::exists(work("Alpha2.DTA")));
+    EXPECT_EQ(test::ReadWorkFile(work("Word2.DTA")), "     12     67     12    345");
+    EXPECT_EQ(XSorting, 0);
+    EXPECT_FALSE(windows().isLoaded("Sorting"));
+}
+
 TEST_F(SortingFormTest, ACodeNoJobAnswersIsShownAndLeftPending)
 {
     test::WriteWorkFile(work("Word1.DTA"), {WitnessLinks});
