@@ -24,13 +24,6 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-template <typename Effect>
-void OnMainWindow(Effect effect)
-{
-    if (MainWindowView* view = mainWindowView())
-        effect(*view);
-}
-
 constexpr unsigned Black = 0x000000;
 constexpr unsigned Red = 0x0000FF; // 0x00BBGGRR
 constexpr std::array FirstUseMessages{704, 705, 706, 708};

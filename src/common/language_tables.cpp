@@ -23,13 +23,6 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-template <typename Effect>
-void OnMainWindow(Effect effect)
-{
-    if (MainWindowView* view = mainWindowView())
-        effect(*view);
-}
-
 // The English texts MSG 5-11 take together when line 1363 is empty.
 constexpr std::array PageFallbackTexts{
     "Print pages", "All", "Odd", "Even", "Start with",

@@ -92,6 +92,15 @@ public:
 MainWindowView* mainWindowView();
 void setMainWindowView(MainWindowView* view);
 
+// Applies an effect to the main window when one is installed; module tests
+// run without one.
+template <typename Effect>
+void OnMainWindow(Effect effect)
+{
+    if (MainWindowView* view = mainWindowView())
+        effect(*view);
+}
+
 // Ends the program at once: through the main window when one is installed,
 // otherwise by leaving the event loop.
 void EndProgram();

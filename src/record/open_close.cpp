@@ -64,13 +64,6 @@ constexpr int FlagRecordCount = 10;
 constexpr std::uintmax_t FlagFileLength = 1300;
 constexpr int FlagGroupCount = 5;
 
-template <typename Effect>
-void OnMainWindow(Effect effect)
-{
-    if (MainWindowView* view = mainWindowView())
-        effect(*view);
-}
-
 void LetEventsRun(int times)
 {
     for (int i = 0; i < times; ++i)

@@ -44,13 +44,6 @@ std::unique_ptr<RandomFile>& File69()
     return file;
 }
 
-template <typename Effect>
-void OnMainWindow(Effect effect)
-{
-    if (MainWindowView* view = mainWindowView())
-        effect(*view);
-}
-
 std::filesystem::path RecoveryFilePath() { return FindFile(DataPath, RecoveryFileName); }
 
 bool SwitchedOff()
