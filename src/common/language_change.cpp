@@ -65,12 +65,6 @@ void SkippingErrors(const ProcTrace& trace, const std::function<void()>& step)
     }
 }
 
-void LetEventsRun(int times)
-{
-    for (int i = 0; i < times; ++i)
-        DoEvents();
-}
-
 // The caption of a language button: line 4 of the file, or "problem" and the
 // error number when the file cannot be read. A file too short to have a name
 // is shown by its base name.
@@ -212,7 +206,7 @@ void ShowLanguageButtons()
         view->setControlCaption(LanguageButtons[0], -1, captions[0]);
         view->setControlVisible(LanguageButtons[0], -1, true);
         if (FirstStartMark == FirstStartCode && LanguageOffered == 0) {
-            LetEventsRun(3);
+            DoEvents(3);
             LanguageOffered = 1;
             changelang_Click();
         }

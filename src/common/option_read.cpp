@@ -385,7 +385,7 @@ void DeriveOptionValues()
     DataPath = RTrim(StoredDataPath);
     if (DataPath.size() > 2 && DataPath.back() != '/' && DataPath.back() != '\\')
         DataPath += '/';
-    TodayStamp = QDate::currentDate().toString("yyyyMMdd").toStdString() + "   ";
+    TodayStamp = SystemDateStamp();
     LineEnd = "\r\n";
 }
 
@@ -434,6 +434,11 @@ void ReadOptions()
     reader.readAll();
     reader.keepRepairs();
     DeriveOptionValues();
+}
+
+std::string SystemDateStamp()
+{
+    return QDate::currentDate().toString("yyyyMMdd").toStdString() + "   ";
 }
 
 } // namespace kw

@@ -14,4 +14,7 @@ void UseDefaultOptions(const std::string& failure);
 // in memory.
 void DeriveOptionValues();
 
+// Today's date as TodayStamp holds it: "yyyymmdd" and three blanks.
+std::string SystemDateStamp();
+
 } // namespace kw

@@ -508,9 +508,11 @@ int FreeFile()
 
 // ---- Events ------------------------------------------------------------------
 
-void DoEvents()
+void DoEvents(int times)
 {
-    if (QCoreApplication::instance())
+    if (!QCoreApplication::instance())
+        return;
+    for (int i = 0; i < times; ++i)
         QCoreApplication::processEvents();
 }
 

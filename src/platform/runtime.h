@@ -114,7 +114,7 @@ int FreeFile();
 
 // ---- Events ----------------------------------------------------------------------
 
-// Lets pending window events run (the historic DoEvents).
-void DoEvents();
+// Lets pending window events run (the historic DoEvents), `times` times in a row.
+void DoEvents(int times = 1);
 
 } // namespace kw

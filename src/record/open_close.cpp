@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/main_window_view.h"
 #include "common/messages.h"
+#include "common/option_read.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/file_lookup.h"
@@ -36,7 +37,6 @@ constexpr const char* ALLNEEDW = "ALLNEEDW";
 
 // SignalCode after the user cancelled the question whether to create a database.
 constexpr int32_t CreationCancelled = 43564;
-constexpr int16_t OptionsFileCreated = 12345;
 
 constexpr int OptionsFileNumber = 2;
 constexpr int AuditFileNumber = 11;
@@ -63,12 +63,6 @@ constexpr std::size_t FlagRecordLength = 132;
 constexpr int FlagRecordCount = 10;
 constexpr std::uintmax_t FlagFileLength = 1300;
 constexpr int FlagGroupCount = 5;
-
-void LetEventsRun(int times)
-{
-    for (int i = 0; i < times; ++i)
-        DoEvents();
-}
 
 void ReportOpenFailure(DbFile file, int16_t status)
 {
@@ -179,7 +173,7 @@ Attempt OpenPersonFile(TriedFolders& tried)
         if (status == B_RECORD_MANAGER_INACTIVE) {
             if (BtrProblemShown == 0) {
                 // Give a record manager that is still starting a moment, then try once more.
-                LetEventsRun(RecordManagerWaitEvents);
+                DoEvents(RecordManagerWaitEvents);
                 BtrProblemShown = 1;
                 continue;
             }
@@ -282,7 +276,7 @@ std::filesystem::path AuditLogFile() { return FindFile(WorkPath, "KWAUDIT.TXT");
 void EnsureTodayStamp()
 {
     if (TodayStamp.empty())
-        TodayStamp = QDate::currentDate().toString("yyyyMMdd").toStdString() + "   ";
+        TodayStamp = SystemDateStamp();
 }
 
 // A log over the limit is renamed KWAUDIT + the day's date + .TXT and a new
@@ -373,7 +367,7 @@ void ShowWelcome()
 {
     if (const auto picture = WelcomePicture()) {
         OnMainWindow([&](MainWindowView& view) { view.showWelcomePicture(*picture); });
-        LetEventsRun(4);
+        DoEvents(4);
         ScreenPictureShown = 1;
         return;
     }
@@ -407,7 +401,7 @@ void SettleOpenedDatabase()
     ReadFlagNames();
 
     OnMainWindow([](MainWindowView& view) { view.hideOpenPanelX(); });
-    LetEventsRun(2);
+    DoEvents(2);
     ShowWelcome();
 }
 
@@ -446,7 +440,7 @@ void OpenFiles()
 void CloseFiles()
 {
     ProcTrace trace("-CloseFiles", ALLNEEDW);
-    if (OptionsJustCreated == OptionsFileCreated) {
+    if (OptionsJustCreated == OptionsJustCreatedCode) {
         OptionsJustCreated = 0;
     } else if (!FilesOpen) {
         // Nothing is open: an opening was cancelled, refused or never made.
