@@ -3,6 +3,7 @@
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
+#include "ui/sorting_form.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kw::setUi(std::make_unique<kw::QtUi>());
+    kw::InstallSortingWindow();
     kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 
     kw::MDIForm1 frame;
