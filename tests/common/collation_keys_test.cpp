@@ -38,7 +38,7 @@ TEST(CollationKeys, CzechOrderOfLettersWithDiacritics)
     const std::vector<std::vector<std::string>> orders = {
         {"Hudec", "CHALUPA", "Ivan"},
         {"Cvr\xE8" "ek", "\xC8" "apek", "Dvo\xF8\xE1k"},
-        {"Ryb\xE1\xF8", "\xD8" "ez\xE1\xE8", "Svoboda", "\x8A" "m\xED" "d", "T\xF9ma"},
+        {"Ryb\xE1\xF8", "\xD8" "ez\xE1\xE8", "Svoboda", "\x8A" "m\xED" "d", "T\xF9" "ma"},
         {"Hruby", "Hrub\xFD", "Zeman", "\x8E\xE1k"},
     };
     for (const auto& expected : orders) {
