@@ -85,8 +85,7 @@ public:
         DoEvents();
         if (WitnessLinkGauge.finish)
             WitnessLinkGauge.finish();
-        DoEvents();
-        DoEvents();
+        DoEvents(2);
     }
 
 private:
@@ -165,8 +164,7 @@ bool SortWitnessLinks()
         return false;
 
     const bool done = RunSortJob(WitnessLinkSortJob).succeeded();
-    DoEvents();
-    DoEvents();
+    DoEvents(2);
     ProgramLocation = 26416;
     return done;
 }
