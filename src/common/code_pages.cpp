@@ -26,14 +26,10 @@ struct ByteRange {
 // empty for a byte that is not converted.
 using ScriptTable = std::array<std::string, 256>;
 
-// The character of one byte in a code page, in UTF-8. The byte is followed
-// by a blank that is taken off again: a decoder that holds a letter back to
-// combine it with a following point (Windows-1255) gives it up only when the
-// next character comes.
+// The character of one byte in a code page, in UTF-8.
 std::string CharacterOf(unsigned char byte, const char* codePage)
 {
-    const std::string converted = ConvertCodePage(std::string(1, static_cast<char>(byte)) + " ", codePage, "UTF-8");
-    return converted.substr(0, converted.size() - 1);
+    return ConvertCodePage(std::string(1, static_cast<char>(byte)), codePage, "UTF-8");
 }
 
 ScriptTable BuildTable(const char* codePage, std::initializer_list<ByteRange> converted)

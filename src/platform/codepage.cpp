@@ -123,6 +123,17 @@ public:
         return clean;
     }
 
+    // Writes out what the converter still holds back at the end of the input
+    // (a letter waiting for a point that may combine with it).
+    void flush(std::string& out)
+    {
+        char buffer[64];
+        char* target = buffer;
+        std::size_t targetLeft = sizeof buffer;
+        iconv(handle_, nullptr, nullptr, &target, &targetLeft);
+        out.append(buffer, static_cast<std::size_t>(target - buffer));
+    }
+
 private:
     iconv_t handle_;
 };
@@ -180,6 +191,7 @@ std::string ConvertCodePage(std::string_view bytes, const char* from, const char
         rest.remove_prefix(SkipLength(rest, utf8Source));
         converter.reset();
     }
+    converter.flush(out);
     return out;
 }
 

@@ -61,5 +61,13 @@ TEST_F(CodePageTest, ConvertCodePageMarksWhatTheTargetLacks)
     EXPECT_EQ(ConvertCodePage(large, "CP1252", "UTF-8").size(), 10000u);
 }
 
+TEST_F(CodePageTest, ConvertCodePageGivesUpTheLastLetterOfTheInput)
+{
+    // A Windows-1255 decoder holds a letter back until it knows whether a
+    // point follows; the end of the input must release it.
+    EXPECT_EQ(ConvertCodePage("\xe0", "WINDOWS-1255", "UTF-8"), "\xd7\x90");
+    EXPECT_EQ(ConvertCodePage("\xf9\xec\xe5\xed", "WINDOWS-1255", "UTF-8"), "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+}
+
 } // namespace
 } // namespace kw
