@@ -1,14 +1,15 @@
 #include "common/name_split.h"
 
-#include <cstdint>
-#include <string_view>
-
 #include "common/error_trap.h"
 #include "common/messages.h"
 #include "common/name_forms.h"
 #include "common/options.h"
+#include "common/text_positions.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace kw {
 
@@ -35,12 +36,6 @@ void SetNameParts(std::string given, std::string surname, std::string suffix)
     NameParts[1] = std::move(given);
     NameParts[2] = std::move(surname);
     NameParts[3] = std::move(suffix);
-}
-
-// The character at a 1-based position, a blank outside the text.
-char At(const std::string& text, int64_t position)
-{
-    return position >= 1 && position <= static_cast<int64_t>(text.size()) ? text[position - 1] : ' ';
 }
 
 int64_t LengthWithoutTrailingBlanks(const std::string& text)
@@ -120,14 +115,14 @@ bool SplitBySurnameField(const std::string& name)
 // Steps n back over blanks, not below 2, and over a word, not below 1.
 int64_t BackOverBlanks(const std::string& name, int64_t n)
 {
-    while (At(name, n) == ' ' && n > 2)
+    while (CharAt(name, n) == ' ' && n > 2)
         --n;
     return n;
 }
 
 int64_t BackOverWord(const std::string& name, int64_t n)
 {
-    while (At(name, n) != ' ' && n > 1)
+    while (CharAt(name, n) != ' ' && n > 1)
         --n;
     return n;
 }
@@ -137,7 +132,7 @@ int64_t BackOverWord(const std::string& name, int64_t n)
 bool LastWordIsSuffix(const std::string& name, int64_t n, int64_t end)
 {
     const bool patronymic = end > 4 && UCase(Mid(name, end - 3, 4)) == "DTR.";
-    if (!patronymic && At(name, end) == '.')
+    if (!patronymic && CharAt(name, end) == '.')
         return true;
     return IsSuffixWord(Mid(name, n + 1, end - n));
 }
@@ -176,7 +171,7 @@ void SplitByLastWord(const std::string& name, bool keepFirstGivenName)
         break;
     }
     // A comma after the surname belongs to the suffix.
-    if (At(name, end) == ',' && end > 1)
+    if (CharAt(name, end) == ',' && end > 1)
         --end;
     if (n <= 1) {
         SetNameParts(name, "", "");
