@@ -1,0 +1,134 @@
+#pragma once
+// The main window KWMain: the menus that reach every part of the program and
+// the panels that show the open database, the welcome text and the progress
+// of opening a database. It lives inside the frame window MDIForm1.
+
+#include "common/main_window_view.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+
+namespace kw {
+
+class PictureBox;
+
+// Shows the language dialog LangForm modally; installed by the dialog's module.
+// While none is installed, choosing a language ends as if the user cancelled.
+inline std::function<void()> ShowLanguageForm;
+
+class KWMain : public QWidget, public MainWindowView {
+    Q_OBJECT
+public:
+    explicit KWMain(QWidget* parent = nullptr);
+    ~KWMain() override;
+
+    // The menu item or control of that name and item index (-1 for a single one); nullptr when none.
+    QAction* menuItem(const std::string& name, int index = -1) const;
+    QWidget* control(const std::string& name, int index = -1) const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+    // MainWindowView
+    void resetForOpening() override;
+    void setOpenPictureCurrentY(int twips) override;
+    void printOnOpenPicture(const std::string& line) override;
+    void setCaption(const std::string& caption) override;
+    void pressCommand1() override;
+    void enableTimer1() override;
+    void hideOpenPanelX() override;
+    void showWelcomePicture(const std::filesystem::path& picture) override;
+    void showMessagePanel() override;
+    void setFigureCaption(FigureLabel label, int index, const std::string& caption) override;
+    void setRecoveryLabelsVisible(bool visible) override;
+    void setRecoveryLabelVisible(bool visible) override;
+    void setRecoveryLabelCaption(const std::string& caption) override;
+    void setBusyPointer(bool busy) override;
+    void setControlCaption(const std::string& control, int index, const std::string& caption) override;
+    void setControlVisible(const std::string& control, int index, bool visible) override;
+    void setControlWidth(const std::string& control, int index, int twips) override;
+    void setFrameCaption(const std::string& caption) override;
+    void clearFirstUseLines() override;
+    void setFirstUseColor(unsigned color) override;
+    void printFirstUseLine(const std::string& line) override;
+    void clearOpenPicture() override;
+    void showWelcomePanel() override;
+    void showLanguageDialog() override;
+    void endProgram() override;
+
+    // Controls, named as the program names them.
+    PictureBox* MainMessage;
+    QLabel* WelcomeOneLineLabel;
+    QLabel* PictureBig;
+    PictureBox* firsttimeuser;
+    std::array<QPushButton*, 7> Command3D{};
+    QLabel* Label23;
+    QWidget* mainpanel;
+    QLabel* NamesPanel;
+    std::array<QLabel*, 20> StatLabel{};
+    std::array<QLabel*, 20> Actual{};
+    QWidget* AboutPanel;
+    QWidget* OpenPanel;
+    PictureBox* Openpic;
+    QPushButton* printformCMD;
+    QPushButton* CloseCMD;
+    QPushButton* YesCMD;
+    QPushButton* NoCMD;
+    QWidget* OpenPanelX;
+    QPushButton* CreateCMD;
+    QWidget* Panel3D1;
+    QWidget* PanelBottom;
+    QWidget* Picture4;
+    QLabel* PanelNumNames;
+    QLabel* PanelNumMarrs;
+    QLabel* PanelPath;
+    QLabel* PathPanel;
+    QLabel* recoveryLBL;
+    QLabel* RecoveryLBL2;
+    QPushButton* Command1;
+    QPushButton* Command6;
+    QPushButton* Command8;
+    QPushButton* Command9;
+    QPushButton* Command10;
+    QTimer* Timer1;
+    QTimer* Timer2;
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Command1_Click();
+    void exitMNU_Click();
+
+private:
+    using Key = std::pair<std::string, int>;
+
+    void buildMenus();
+    void buildPanels();
+    void buildOpenPanel();
+    void buildStatisticsPanel();
+    void buildBottomPanel();
+    void buildButtons();
+    void connectControls();
+    void addControl(const std::string& name, int index, QWidget* widget);
+    QLabel* figureLabel(FigureLabel label, int index) const;
+    int centredLeft(const QWidget* widget, const QWidget* within) const;
+
+    QMenuBar* menuBar_;
+    std::map<Key, QAction*> menuItems_;
+    std::map<Key, QWidget*> controls_;
+    bool busy_ = false;
+};
+
+// The menu items present with their captions but disabled, because the
+// window or command they open is not part of the program yet.
+bool IsMenuItemPending(const std::string& name);
+
+} // namespace kw
