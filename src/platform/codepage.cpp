@@ -98,9 +98,6 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
     bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-    // Back to the initial shift state after a character that could not be taken.
-    void reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
-
     // Converts as much as it can; returns false on a character it cannot take,
     // with `in` pointing at it.
     bool run(std::string_view& in, std::string& out)
@@ -123,8 +120,8 @@ public:
         return clean;
     }
 
-    // Writes out what the converter still holds back at the end of the input
-    // (a letter waiting for a point that may combine with it).
+    // Writes out what the converter still holds back (a letter waiting for a
+    // point that may combine with it) and returns it to its initial state.
     void flush(std::string& out)
     {
         char buffer[64];
@@ -187,9 +184,10 @@ std::string ConvertCodePage(std::string_view bytes, const char* from, const char
     out.reserve(bytes.size());
     std::string_view rest = bytes;
     while (!converter.run(rest, out)) {
+        // What the converter holds back stands before the character it cannot take.
+        converter.flush(out);
         out += mark;
         rest.remove_prefix(SkipLength(rest, utf8Source));
-        converter.reset();
     }
     converter.flush(out);
     return out;

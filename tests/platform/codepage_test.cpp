@@ -69,5 +69,12 @@ TEST_F(CodePageTest, ConvertCodePageGivesUpTheLastLetterOfTheInput)
     EXPECT_EQ(ConvertCodePage("\xf9\xec\xe5\xed", "WINDOWS-1255", "UTF-8"), "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
 }
 
+TEST_F(CodePageTest, ConvertCodePageKeepsTheLetterBeforeAByteWithoutCharacter)
+{
+    // 0xDB has no character in Windows-1255: the letter held back in front
+    // of it comes out before the mark, not lost with the converter's state.
+    EXPECT_EQ(ConvertCodePage("\xe0\xdb\xe1", "WINDOWS-1255", "UTF-8"), "\xd7\x90?\xd7\x91");
+}
+
 } // namespace
 } // namespace kw
