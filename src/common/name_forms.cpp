@@ -24,6 +24,8 @@ constexpr int LastSuffixWord = 110;
 constexpr int KeyThreshold = 5;
 constexpr int FormThreshold = 3;
 
+// A word of the language file's list; blank lines of the list match nothing.
+// With a width, the list's words are compared filled or cut to it.
 bool IsShortWord(const std::string& word, int first, int last, std::size_t width)
 {
     for (int i = first; i <= last; ++i) {
@@ -34,16 +36,6 @@ bool IsShortWord(const std::string& word, int first, int last, std::size_t width
             return true;
     }
     return false;
-}
-
-bool IsSuffixWord(const std::string& text, int blankBefore)
-{
-    return IsShortWord(UCase(Mid(text + "  ", blankBefore + 1, 3)), FirstSuffixWord, LastSuffixWord, 3);
-}
-
-bool IsParticleWord(const std::string& word)
-{
-    return IsShortWord(UCase(word), FirstParticleWord, LastParticleWord, 0);
 }
 
 // Where the surname stands in a name: the blank in front of it (1 when it is
@@ -70,7 +62,7 @@ SurnameSpan FindSurname(const std::string& text, int start, int threshold)
         const bool patronymic = end > 4 && UCase(Mid(text, end - 3, 4)) == "DTR.";
         if (!patronymic && CharAt(text, end) == '.')
             continue;
-        if (IsSuffixWord(text, p))
+        if (IsSuffixWord(Mid(text + "  ", p + 1, 3)))
             continue;
         break;
     }
@@ -353,6 +345,16 @@ void MakeKeysOf(const PersonRecord& person)
 }
 
 } // namespace
+
+bool IsSuffixWord(const std::string& word)
+{
+    return IsShortWord(Fixed(UCase(Left(word, 3)), 3), FirstSuffixWord, LastSuffixWord, 3);
+}
+
+bool IsParticleWord(const std::string& word)
+{
+    return IsShortWord(UCase(word), FirstParticleWord, LastParticleWord, 0);
+}
 
 void MakeNameKeys()
 {

@@ -13,6 +13,13 @@
 
 namespace kw {
 
+// Whether a word is one of the language file's suffix words ("JR.", "III"),
+// compared on its first three characters in capitals.
+bool IsSuffixWord(const std::string& word);
+// Whether a word, in capitals, is one of the language file's surname
+// particles ("VAN", "DE").
+bool IsParticleWord(const std::string& word);
+
 // Argument of the NameLastFirst family and of FormatName, and their result.
 inline std::string NameIn;
 inline std::string NameOut;

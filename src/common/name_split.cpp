@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 
-// Language-file lines of the particles that belong to a surname and of the
-// suffix words (compared on their first three characters).
-constexpr int FirstParticleWord = 91;
-constexpr int LastParticleWord = 101;
-constexpr int FirstSuffixWord = 102;
-constexpr int LastSuffixWord = 110;
 // The width of the name field, to which the last-word rule cuts the suffix.
 constexpr int64_t NameFieldWidth = 100;
 
@@ -41,29 +35,6 @@ void SetNameParts(std::string given, std::string surname, std::string suffix)
 int64_t LengthWithoutTrailingBlanks(const std::string& text)
 {
     return static_cast<int64_t>(RTrim(text).size());
-}
-
-// A word of the language file's list; blank lines of the list match nothing.
-// Suffix words are compared on their first three characters.
-bool IsListedWord(const std::string& word, int first, int last, std::size_t width)
-{
-    for (int line = first; line <= last; ++line) {
-        if (Trim(ShortWords[line]).empty())
-            continue;
-        if (word == (width == 0 ? RTrim(ShortWords[line]) : Fixed(ShortWords[line], width)))
-            return true;
-    }
-    return false;
-}
-
-bool IsSuffixWord(const std::string& word)
-{
-    return IsListedWord(Fixed(UCase(Left(word, 3)), 3), FirstSuffixWord, LastSuffixWord, 3);
-}
-
-bool IsParticle(const std::string& word)
-{
-    return IsListedWord(UCase(word), FirstParticleWord, LastParticleWord, 0);
 }
 
 // The surname between the marks; false when the marks do not enclose one.
@@ -147,7 +118,7 @@ int64_t StartWithParticle(const std::string& name, int64_t n)
     const int64_t q = BackOverWord(name, m);
     if (q < 2)
         return n;
-    return IsParticle(Mid(name, q + 1, m - q)) ? q : n;
+    return IsParticleWord(Mid(name, q + 1, m - q)) ? q : n;
 }
 
 // The surname is the last word that is not a suffix; the given part is what
