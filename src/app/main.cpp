@@ -1,4 +1,5 @@
 #include "app/frame_window.h"
+#include "app/main_window.h"
 #include "common/globals.h"
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
 
     kw::MDIForm1 frame;
+    kw::ShowMainWindow(frame);
     frame.show();
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "platform/window_registry.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,6 +57,14 @@ void KWMain::connectControls()
     connect(Timer2, &QTimer::timeout, this, &KWMain::Timer2_Timer);
     connect(Command1, &QPushButton::clicked, this, &KWMain::Command1_Click);
     connect(menuItem("exitMNU"), &QAction::triggered, this, &KWMain::exitMNU_Click);
+    NamesPanel->installEventFilter(this);
+}
+
+bool KWMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == NamesPanel && event->type() == QEvent::MouseButtonRelease)
+        NamesPanel_Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 QAction* KWMain::menuItem(const std::string& name, int index) const

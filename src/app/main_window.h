@@ -21,6 +21,7 @@ class QTimer;
 
 namespace kw {
 
+class MDIForm1;
 class PictureBox;
 
 // Shows the language dialog LangForm modally; installed by the dialog's module.
@@ -102,10 +103,21 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
 
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload();
+    void NamesPanel_Click();
+    void HideShortcutButtons();
+    void ShowShortcutButtons();
     void Timer1_Timer();
     void Timer2_Timer();
     void Command1_Click();
     void exitMNU_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Key = std::pair<std::string, int>;
@@ -126,6 +138,13 @@ private:
     std::map<Key, QWidget*> controls_;
     bool busy_ = false;
 };
+
+// A database without people and with at most one family: the main window
+// then shows the hints for a first-time user in place of the shortcut buttons.
+bool IsNewDatabase();
+
+// Creates the main window as a child of the frame and shows it.
+KWMain* ShowMainWindow(MDIForm1& frame);
 
 // The menu items present with their captions but disabled, because the
 // window or command they open is not part of the program yet.

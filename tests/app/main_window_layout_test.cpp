@@ -1,0 +1,116 @@
+#include "app/frame_window.h"
+#include "app/main_window.h"
+#include "app/picture_box.h"
+#include "common/globals.h"
+#include "common/options.h"
+#include "platform/geometry.h"
+#include "platform/window_registry.h"
+#include "record/next_numbers.h"
+#include "support/qt_app.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kw {
+namespace {
+
+struct QtAppFirst {
+    QtAppFirst() { test::EnsureApp(); }
+};
+
+class MainLayoutTest : public ::testing::Test {
+protected:
+    QtAppFirst app;
+    KWMain main;
+    bool shown(const QWidget* widget) const { return widget->isVisibleTo(&main); }
+};
+
+TEST_F(MainLayoutTest, ActivationShowsTheFirstUseHintsOrTheShortcutButtons)
+{
+    struct Case {
+        int32_t persons;
+        int32_t families;
+        int16_t option;
+        bool buttonsBefore;
+        bool hints;
+        bool buttons;
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, true, false},   {1, 2, 1, true, true, false},  {1, 3, 1, false, false, true},
+        {2, 1, 1, false, false, true},  {1, 1, 0, true, true, true},   {2, 1, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        NCODEMAX = c.persons;
+        nmarrmax = c.families;
+        ShortcutButtonsOption = c.option;
+        c.buttonsBefore ? main.ShowShortcutButtons() : main.HideShortcutButtons();
+        main.Form_Activate();
+        EXPECT_EQ(shown(main.firsttimeuser), c.hints) << c.persons << " " << c.families << " " << c.option;
+        EXPECT_EQ(shown(main.Command3D[6]), c.buttons) << c.persons << " " << c.families << " " << c.option;
+        EXPECT_EQ(shown(main.Label23), c.buttons);
+    }
+    NCODEMAX = 1;
+    nmarrmax = 1;
+}
+
+TEST_F(MainLayoutTest, UnloadMarksTheProgramEnding)
+{
+    SignalCode = 0;
+    main.Form_Unload();
+    EXPECT_EQ(SignalCode, ProgramEnding);
+    SignalCode = 0;
+}
+
+TEST_F(MainLayoutTest, ClickOnTheHighestPersonNumberRevealsTheOtherFiles)
+{
+    EXPECT_TRUE(main.StatLabel[13]->isHidden());
+    main.NamesPanel_Click();
+    for (int item : {13, 14, 15, 19, 18, 17, 2, 10})
+        EXPECT_FALSE(main.StatLabel[static_cast<std::size_t>(item)]->isHidden()) << item;
+}
+
+TEST_F(MainLayoutTest, PanelsCentreInAWideWindowAndStandAtTheLeftInANarrowOne)
+{
+    struct Case {
+        double width;
+        double statistics;
+        double welcome;
+        double openPanel;
+    };
+    // The statistics panel is 8,900 twips wide, the about and Open database panels 7,800.
+    const Case cases[] = {
+        {12001, 1350, 1800, 1900},
+        {8000, 0, 0, -100},
+    };
+    for (const Case& c : cases) {
+        SetTwips(&main, 0, 0, c.width, 9000);
+        main.Form_Resize();
+        EXPECT_EQ(TwipsLeft(main.mainpanel), c.statistics) << c.width;
+        EXPECT_EQ(TwipsLeft(main.MainMessage), c.welcome) << c.width;
+        EXPECT_EQ(TwipsLeft(main.WelcomeOneLineLabel), c.welcome == 0 ? 0 : c.welcome + 100) << c.width;
+        EXPECT_EQ(TwipsLeft(main.OpenPanelX), c.openPanel) << c.width;
+        EXPECT_EQ(TwipsWidth(main.PanelBottom), c.width);
+        EXPECT_EQ(TwipsWidth(main.PanelPath), c.width - 500);
+        EXPECT_EQ(TwipsLeft(main.Command6), c.width - 2790);
+        EXPECT_EQ(TwipsTop(main.Command6), TwipsTop(main.PanelBottom) - 480);
+        EXPECT_EQ(TwipsTop(main.Command9), TwipsTop(main.PanelBottom) - 460);
+    }
+}
+
+TEST(MainWindowInFrame, TheMainWindowIsAChildOfTheFrameAndLeavesWithIt)
+{
+    test::EnsureApp();
+    {
+        MDIForm1 frame;
+        KWMain* main = ShowMainWindow(frame);
+        EXPECT_EQ(windows().find("KWMain"), main);
+        EXPECT_TRUE(frame.isAncestorOf(main));
+    }
+    EXPECT_FALSE(windows().isLoaded("KWMain"));
+    EXPECT_EQ(mainWindowView(), nullptr);
+}
+
+} // namespace
+} // namespace kw
