@@ -58,12 +58,17 @@ void KWMain::connectControls()
     connect(Command1, &QPushButton::clicked, this, &KWMain::Command1_Click);
     connect(menuItem("exitMNU"), &QAction::triggered, this, &KWMain::exitMNU_Click);
     NamesPanel->installEventFilter(this);
+    connectHelpCommands();
 }
 
 bool KWMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == NamesPanel && event->type() == QEvent::MouseButtonRelease)
         NamesPanel_Click();
+    else if (watched == MainMessage && event->type() == QEvent::MouseButtonDblClick)
+        MainMessage_DblClick();
+    else if (watched == PictureBig && event->type() == QEvent::MouseButtonDblClick)
+        PictureBig_DblClick();
     return QWidget::eventFilter(watched, event);
 }
 

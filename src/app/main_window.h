@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -109,6 +110,9 @@ public:
     void NamesPanel_Click();
     void HideShortcutButtons();
     void ShowShortcutButtons();
+    void CloseStat_Click();
+    void MainMessage_DblClick();
+    void PictureBig_DblClick();
     void Timer1_Timer();
     void Timer2_Timer();
     void Command1_Click();
@@ -129,6 +133,8 @@ private:
     void buildBottomPanel();
     void buildButtons();
     void connectControls();
+    void connectHelpCommands();
+    void setFrameSize(const char* item, const char* handler);
     void addControl(const std::string& name, int index, QWidget* widget);
     QLabel* figureLabel(FigureLabel label, int index) const;
     int centredLeft(const QWidget* widget, const QWidget* within) const;
@@ -138,6 +144,11 @@ private:
     std::map<Key, QWidget*> controls_;
     bool busy_ = false;
 };
+
+// The frame size, in twips, that a window-size item of the Help menu sets on
+// a screen of that size; nullopt when the screen is too small for it.
+std::optional<std::pair<double, double>> FrameSizeFor(const std::string& item, double screenWidth,
+                                                      double screenHeight);
 
 // A database without people and with at most one family: the main window
 // then shows the hints for a first-time user in place of the shortcut buttons.

@@ -175,8 +175,7 @@ constexpr std::string_view PendingMenuItems[] = {
     "missingSourcesrpt", "surnameMNU", "WitListMNU", "todoMNU", "alpha", "alphafirst", "number",
     "reforder", "unconnect", "secondarymnu", "Location", "locevents", "sources", "Group",
     "IndividualMNU", "computeMNU", "reasonablemnu", "graphMNU", "TTMNU", "PictureSum", "UnlinkedMNU",
-    "TimeIndMnu", "AllRelativesMNU", "tablecontents", "changelang", "set640", "set800", "set1024",
-    "set1280", "set1440", "verifyvbx", "Techsupp", "aboutkw",
+    "TimeIndMnu", "AllRelativesMNU", "tablecontents", "changelang", "verifyvbx", "Techsupp", "aboutkw",
 };
 
 // Items that are disabled for good: their commands do nothing.

@@ -6,12 +6,16 @@
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
 #include "record/next_numbers.h"
+#include "record/open_close.h"
 #include "support/qt_app.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 namespace kw {
 namespace {
@@ -97,6 +101,53 @@ TEST_F(MainLayoutTest, PanelsCentreInAWideWindowAndStandAtTheLeftInANarrowOne)
         EXPECT_EQ(TwipsTop(main.Command6), TwipsTop(main.PanelBottom) - 480);
         EXPECT_EQ(TwipsTop(main.Command9), TwipsTop(main.PanelBottom) - 460);
     }
+}
+
+TEST(FrameSizes, ApplyOnlyOnAScreenWiderThanTheirThreshold)
+{
+    using Size = std::optional<std::pair<double, double>>;
+    struct Case {
+        const char* item;
+        double screenWidth;
+        double screenHeight;
+        Size expected;
+    };
+    const Case cases[] = {
+        {"set640", 100, 100, std::pair{9600.0, 7200.0}},
+        {"set800", 11500, 9000, std::nullopt},
+        {"set800", 11515, 9000, std::pair{12000.0, 9000.0}},
+        {"set1024", 19200, 10900, std::pair{15360.0, 10512.0}},
+        {"set1024", 19200, 10915, std::pair{15360.0, 11100.0}},
+        {"set1280", 15500, 13500, std::nullopt},
+        {"set1440", 21500, 13500, std::nullopt},
+        {"set1440", 28800, 16200, std::pair{21600.0, 13060.0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameSizeFor(c.item, c.screenWidth, c.screenHeight), c.expected) << c.item << " " << c.screenWidth;
+}
+
+TEST_F(MainLayoutTest, DoubleClicksSwitchBetweenWelcomePictureAndMessagePanel)
+{
+    struct Case {
+        int16_t pictureInUse;
+        bool pictureAfter;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        ScreenPictureShown = c.pictureInUse;
+        main.PictureBig_DblClick();
+        EXPECT_TRUE(shown(main.MainMessage));
+        main.MainMessage_DblClick();
+        EXPECT_EQ(shown(main.PictureBig), c.pictureAfter);
+        EXPECT_EQ(shown(main.MainMessage), !c.pictureAfter);
+    }
+    ScreenPictureShown = 0;
+}
+
+TEST_F(MainLayoutTest, CloseHidesTheStatisticsPanel)
+{
+    main.mainpanel->show();
+    static_cast<QPushButton*>(main.control("CloseStat"))->click();
+    EXPECT_FALSE(shown(main.mainpanel));
 }
 
 TEST(MainWindowInFrame, TheMainWindowIsAChildOfTheFrameAndLeavesWithIt)

@@ -55,6 +55,7 @@ TEST_F(MainWindowTest, PendingItemsAreDisabledAndTheOthersEnabled)
         if (name.empty() || action->menu())
             continue;
         ++named;
+        action->setVisible(true); // a hidden item counts as disabled; revealing it must not enable a pending one
         const bool inactive = name == "convert45" || name == "mnuHelpSearch" || name == "helponhelp";
         EXPECT_EQ(action->isEnabled(), !IsMenuItemPending(name) && !inactive) << name;
     }
