@@ -110,6 +110,7 @@ public:
     void NamesPanel_Click();
     void HideShortcutButtons();
     void ShowShortcutButtons();
+    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void CloseStat_Click();
     void MainMessage_DblClick();
     void PictureBig_DblClick();
@@ -122,6 +123,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using Key = std::pair<std::string, int>;

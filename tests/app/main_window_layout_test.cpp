@@ -8,6 +8,10 @@
 #include "record/next_numbers.h"
 #include "record/open_close.h"
 #include "support/qt_app.h"
+#include "support/scripted_ui.h"
+#include "common/messages.h"
+
+#include <QAction>
 
 #include <QLabel>
 #include <QPushButton>
@@ -148,6 +152,47 @@ TEST_F(MainLayoutTest, CloseHidesTheStatisticsPanel)
     main.mainpanel->show();
     static_cast<QPushButton*>(main.control("CloseStat"))->click();
     EXPECT_FALSE(shown(main.mainpanel));
+}
+
+TEST_F(MainLayoutTest, FunctionKeysRevealHiddenCommands)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* revealed;
+    };
+    const Case cases[] = {
+        {Qt::Key_F5, Qt::ShiftModifier, "set1280"},
+        {Qt::Key_F5, Qt::ShiftModifier, "CreateCustomEventsMNU"},
+        {Qt::Key_F3, Qt::ShiftModifier, "FindDupMNU"},
+    };
+    for (const Case& c : cases) {
+        KWMain fresh;
+        EXPECT_FALSE(fresh.menuItem(c.revealed)->isVisible()) << c.revealed;
+        fresh.Form_KeyDown(c.key, c.modifiers | Qt::ControlModifier);
+        EXPECT_FALSE(fresh.menuItem(c.revealed)->isVisible()) << c.revealed;
+        fresh.Form_KeyDown(c.key, c.modifiers);
+        EXPECT_TRUE(fresh.menuItem(c.revealed)->isVisible()) << c.revealed;
+    }
+}
+
+TEST_F(MainLayoutTest, F5OffersTheLanguageChange)
+{
+    MSG[748] = "Click to change language";
+    SignalCode = 5;
+    main.Form_KeyDown(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(SignalCode, 0);
+    EXPECT_TRUE(shown(main.Command6));
+    EXPECT_EQ(main.Command6->text(), QStringLiteral("Click to change language"));
+}
+
+TEST_F(MainLayoutTest, ShiftF8TellsTheSizes)
+{
+    SetTwips(&main, 0, 0, 9000, 6000);
+    test::ScopedScriptedUi ui;
+    main.Form_KeyDown(Qt::Key_F8, Qt::ShiftModifier);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "KW screen size is: 9000  x  6000\rKW scale size is: 9000  x  6000\rMode: 1");
 }
 
 TEST(MainWindowInFrame, TheMainWindowIsAChildOfTheFrameAndLeavesWithIt)
