@@ -4,16 +4,21 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "platform/codepage.h"
+#include "platform/btrieve.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
+#include "record/access_state.h"
+#include "record/btr_reports.h"
+#include "record/open_close.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 
 namespace kw {
@@ -151,6 +156,24 @@ bool MDIForm1::MDIForm_QueryUnload()
     return false;
 }
 
+void MDIForm1::MDIForm_Unload()
+{
+    ProcTrace trace("+MDIForm_Unload", MDIFORM1);
+    DoEvents(50);
+    if (FilesOpen)
+        CloseFiles();
+    SignalCode = ProgramEnding;
+    DoEvents();
+    PositionBlock position = BlankPositionBlock();
+    std::array<char, KeyBufferSize> key{};
+    int16_t length = 0;
+    BtrStatus = BTRCALL(B_STOP, position, nullptr, length, key.data(), KeyBufferSize, 0);
+    if (BtrStatus != 0) {
+        ErrorFile = 0;
+        BtrErr(BtrStatus);
+    }
+}
+
 void MDIForm1::MDIForm_Resize()
 {
     ProcTrace trace("+MDIForm_Resize", MDIFORM1);
@@ -168,10 +191,12 @@ void MDIForm1::MDIForm_Resize()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    if (MDIForm_QueryUnload())
+    if (MDIForm_QueryUnload()) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    MDIForm_Unload();
+    event->accept();
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event)

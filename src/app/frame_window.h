@@ -32,6 +32,8 @@ public:
     // The close request: true cancels it (a child window was closed instead,
     // or the user chose to keep the program running).
     bool MDIForm_QueryUnload();
+    // The shut-down once the frame closes: the database files closed and the record manager stopped.
+    void MDIForm_Unload();
     void MDIForm_Resize();
 
 protected:

@@ -6,6 +6,8 @@
 #include "platform/window_registry.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
+#include "support/temp_database.h"
+#include "record/open_close.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -177,6 +179,18 @@ TEST_F(FrameTest, WhileTheProgramEndsChildrenKeepTheirSize)
     SignalCode = ProgramEnding;
     frame->MDIForm_Resize();
     EXPECT_EQ(TwipsWidth(tree), 1500);
+}
+
+TEST_F(FrameTest, ClosingTheFrameClosesTheDatabase)
+{
+    test::ScopedScriptedUi ui;
+    test::TempDatabase db;
+    ASSERT_TRUE(FilesOpen);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(FilesOpen);
+    EXPECT_EQ(SignalCode, ProgramEnding);
+    EXPECT_TRUE(ui->messages.empty());
+    SignalCode = 0;
 }
 
 } // namespace
