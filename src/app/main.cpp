@@ -1,12 +1,15 @@
 #include "app/frame_window.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
 #include "common/globals.h"
+#include "common/options.h"
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
 #include "ui/sorting_form.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +20,13 @@ int main(int argc, char* argv[])
     kw::setUi(std::make_unique<kw::QtUi>());
     kw::InstallSortingWindow();
     kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+
+    kw::ReadOptions();
+    const auto lock = kw::LockSingleInstance(QDir::temp().filePath(QStringLiteral("kw6-running.lock")).toStdString());
+    if (!lock) {
+        kw::ui().msgBox(kw::SecondCopyNotice(kw::LanguageFile), kw::vbOKOnly);
+        return 0;
+    }
 
     kw::MDIForm1 frame;
     kw::ShowMainWindow(frame);
