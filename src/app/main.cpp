@@ -1,8 +1,10 @@
+#include "app/command_line.h"
 #include "app/frame_window.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "common/globals.h"
 #include "common/options.h"
+#include "platform/codepage.h"
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
@@ -13,6 +15,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+namespace {
+
+// The text that follows the program's name when it is started, as the program reads it.
+std::string CommandLine(const QApplication& app)
+{
+    const QStringList arguments = app.arguments().mid(1);
+    return kw::fromQt(arguments.join(QLatin1Char(' ')));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,5 +45,7 @@ int main(int argc, char* argv[])
     kw::MDIForm1 frame;
     kw::ShowMainWindow(frame);
     frame.show();
+    if (const auto message = kw::CommandLineFileMessage(CommandLine(app)))
+        kw::ui().msgBox(*message, kw::vbOKOnly);
     return app.exec();
 }

@@ -1,0 +1,36 @@
+#include "app/command_line.h"
+
+#include "common/error_trap.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "platform/runtime.h"
+
+namespace kw {
+
+namespace {
+
+constexpr const char* KWMAIN = "KWMAIN";
+constexpr const char* PersonFileName = "KWPERSON.DT6";
+
+bool NamesPersonFileIn(const std::string& commandLine, const std::string& folder)
+{
+    return UCase(commandLine) == UCase(folder + PersonFileName);
+}
+
+} // namespace
+
+std::optional<std::string> CommandLineFileMessage(const std::string& commandLine)
+{
+    ProcTrace trace("-CommandLineFileMessage", KWMAIN);
+    if (commandLine.empty() || commandLine.find('#') != std::string::npos)
+        return std::nullopt;
+    if (NamesPersonFileIn(commandLine, DataPath))
+        return std::nullopt;
+    const bool shownFolder = !Trim(DataPathShow).empty();
+    if (shownFolder && NamesPersonFileIn(commandLine, DataPathShow))
+        return std::nullopt;
+    const std::string& folder = shownFolder ? DataPathShow : DataPath;
+    return MSG[1163] + "\r" + commandLine + "\r" + MSG[1164] + " " + MSG[1165] + "\r" + folder + "\r" + MSG[1166];
+}
+
+} // namespace kw
