@@ -28,15 +28,6 @@ namespace {
 constexpr const char* MDIFORM1 = "MDIFORM1";
 
 // Runs one step of a sequence whose steps go on after an error.
-void SkippingErrors(const ProcTrace& trace, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-        TraceProc(6, 0, "", trace.fileName(), trace.procName());
-    }
-}
-
 // The window the frame holds for a registered child: its sub-window when it
 // has one, otherwise the window itself.
 QWidget* FrameChild(QWidget* window)

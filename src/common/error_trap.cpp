@@ -301,4 +301,13 @@ bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body)
     return false;
 }
 
+void SkippingErrors(const ProcTrace& trace, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        TraceProc(6, 0, "", trace.fileName(), trace.procName());
+    }
+}
+
 } // namespace kw

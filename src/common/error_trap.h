@@ -99,4 +99,9 @@ private:
 // normally. Returns true when the body finished without an error.
 bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body);
 
+// Runs one step of a procedure whose failure does not stop the procedure (the
+// historic "on error resume next"): an error is dropped and the trace is cut
+// back to the procedure, as the failed step never reported its exit.
+void SkippingErrors(const ProcTrace& trace, const std::function<void()>& step);
+
 } // namespace kw

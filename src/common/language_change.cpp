@@ -54,17 +54,6 @@ constexpr std::size_t OptionValueWidth = 42;
 
 bool ProgramFileExists(const std::string& name) { return ProgramFolderFile(name).has_value(); }
 
-// A step of the command whose failure does not stop the command. The trace
-// is cut back to the command, as the failed step never reported its exit.
-void SkippingErrors(const ProcTrace& trace, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-        TraceProc(6, 0, "", trace.fileName(), trace.procName());
-    }
-}
-
 // The caption of a language button: line 4 of the file, or "problem" and the
 // error number when the file cannot be read. A file too short to have a name
 // is shown by its base name.

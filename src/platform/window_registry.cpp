@@ -22,7 +22,8 @@ bool WindowRegistry::unload(const std::string& name)
     QWidget* window = find(name);
     if (!window)
         return false;
-    window->close();
+    if (!window->close())
+        return false; // its close handler refused
     delete window;
     prune();
     return true;

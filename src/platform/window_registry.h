@@ -22,7 +22,8 @@ public:
     void add(const std::string& name, QWidget* window);
     QWidget* find(const std::string& name) const;
     bool isLoaded(const std::string& name) const { return find(name) != nullptr; }
-    // Closes and destroys the named window (its close handlers run); false when it was not loaded.
+    // Closes and destroys the named window (its close handlers run); false when
+    // it was not loaded or its close handler refused, and then it stays.
     bool unload(const std::string& name);
     // Names of the loaded windows, oldest first.
     std::vector<std::string> loadedNames() const;

@@ -2,6 +2,7 @@
 
 #include "support/qt_app.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,23 @@ TEST(WindowRegistry, KnowsLoadedWindowsUntilTheyAreDestroyed)
     EXPECT_TRUE(registry.unload("EditForm"));
     EXPECT_FALSE(registry.unload("EditForm"));
     EXPECT_TRUE(registry.loadedNames().empty());
+}
+
+// A window whose close handler says no (unsaved work the user keeps).
+class RefusingWindow : public QDialog {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST(WindowRegistry, AWindowThatRefusesToCloseStaysLoaded)
+{
+    kw::test::EnsureApp();
+    auto& registry = kw::windows();
+    auto* window = new RefusingWindow;
+    registry.add("EditForm", window);
+    EXPECT_FALSE(registry.unload("EditForm"));
+    EXPECT_EQ(registry.find("EditForm"), window);
+    delete window;
 }
 
 } // namespace
