@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace kw {
 
@@ -193,7 +194,15 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    MDIForm_Resize();
+    if (std::exchange(resizeQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resizeQueued_ = false;
+            MDIForm_Resize();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace kw

@@ -41,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool resizeQueued_ = false; // see KWMain: resizes are handled from the event loop
     bool closeEditScreen();
     QMdiArea* mdiArea_;
 };

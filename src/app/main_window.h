@@ -126,6 +126,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A resize is handled from the event loop, never inside the resize event:
+    // the handler lets events run, which must not happen while Qt shows or
+    // lays out the window.
+    bool resizeQueued_ = false;
     using Key = std::pair<std::string, int>;
 
     void buildMenus();

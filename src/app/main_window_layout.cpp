@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace kw {
 
@@ -131,7 +132,15 @@ void KWMain::Form_Resize()
 
 void KWMain::resizeEvent(QResizeEvent*)
 {
-    Form_Resize();
+    if (std::exchange(resizeQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resizeQueued_ = false;
+            Form_Resize();
+        },
+        Qt::QueuedConnection);
 }
 
 void KWMain::closeEvent(QCloseEvent*)
