@@ -492,7 +492,7 @@ int16_t RecordManager::getDirect(Call& c, Cursor& cursor)
     return reachRecord(c, cursor, status);
 }
 
-// The statistics: the specification block with the record count in the file part.
+// The statistics: the file layout block with the record count in the file part.
 int16_t RecordManager::stat(Call& c, Cursor& cursor)
 {
     int64_t records = 0;

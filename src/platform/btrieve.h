@@ -3,13 +3,13 @@
 // key buffers and status codes, stored in SQLite.
 //
 // Each database file is one SQLite database under the file's own name. A file
-// holds a table of record images and one index per key of its specification;
+// holds a table of record images and one index per key of its layout;
 // key values are kept in their collated form so that the index order is the
 // key order. The caller's position block names the open file and its current
 // record; nothing but this layer changes it.
 //
 // Storage. One SQLite database per file (WAL journal, synchronous NORMAL):
-//   kw_file     one row: a signature and the specification block the file was
+//   kw_file     one row: a signature and the file layout block the file was
 //               created with (collating sequence included);
 //   kw_records  pos INTEGER PRIMARY KEY AUTOINCREMENT, image BLOB, k0..kN BLOB.
 // Column kN holds key N of the image: its bytes mapped through the collating
@@ -171,7 +171,7 @@ PositionBlock BlankPositionBlock();
 // The one call entry.
 //   op        operation code (BtrOp)
 //   pos       the file's position block
-//   data      record buffer (or specification / statistics buffer)
+//   data      record buffer (or file layout / statistics buffer)
 //   dataLen   in: bytes the buffer offers; out: bytes returned
 //   keyBuf    KeyBufferSize bytes: key value in and out; the path for open and create
 //   keyLen    always KeyBufferSize
@@ -179,7 +179,7 @@ PositionBlock BlankPositionBlock();
 int16_t BTRCALL(int16_t op, PositionBlock& pos, void* data, int16_t& dataLen, char* keyBuf, int16_t keyLen,
                 int16_t keyNum);
 
-// ---- File specification (the create call's data buffer, decoded) ----------
+// ---- File layout (the create call's data buffer, decoded) ----------
 
 struct BtrKeySpec {
     int16_t position = 1;   // 1-based offset in the record
@@ -218,14 +218,14 @@ constexpr int CollatingSequenceSize = 265;
 constexpr uint8_t CollatingSignature = 0xAC;
 constexpr int CollatingTableOffset = 9;
 
-// Encodes a specification into the create call's byte layout, and back.
+// Encodes a file layout into the create call's byte layout, and back.
 // Decoding refuses what the record manager cannot keep: keys that lie outside
 // the record, segmented or non-string keys, key flags it does not know, keys
 // longer than the key buffer, and a collate key without its collating block.
 std::vector<char> EncodeFileSpec(const BtrFileSpec& spec);
 bool DecodeFileSpec(const char* data, int dataLen, BtrFileSpec& spec);
 
-// The statistics of a file are its specification block (file part, key parts,
+// The statistics of a file are its file layout block (file part, key parts,
 // collating sequence) with the record count in the file part at this offset
 // (4 bytes, low byte first).
 constexpr int StatRecordCountOffset = 6;

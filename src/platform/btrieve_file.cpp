@@ -230,7 +230,7 @@ int16_t RecordFile::Open(const fs::path& path, std::unique_ptr<RecordFile>& file
         return StatusOf(rc);
     sqlite3_busy_timeout(opened->db_, BusyTimeoutMs);
 
-    // Whatever cannot be read as our signature and a valid specification is not ours.
+    // Whatever cannot be read as our signature and a valid file layout is not ours.
     Statement meta;
     if (meta.prepare(opened->db_, "SELECT signature, spec FROM kw_file") != SQLITE_OK)
         return B_NOT_A_RECORD_MANAGER_FILE;

@@ -1,6 +1,6 @@
 #pragma once
 // One database file of the record manager as a SQLite database: its connection,
-// its specification, its prepared statements and the reads and writes the call
+// its file layout, its prepared statements and the reads and writes the call
 // entry is made of. Used only by btrieve.cpp.
 
 #include "platform/btrieve.h"
@@ -19,7 +19,7 @@ struct sqlite3_stmt;
 
 namespace kw::btrieve_detail {
 
-// Decodes a specification block and says why it is refused (B_OK when it is not).
+// Decodes a file layout block and says why it is refused (B_OK when it is not).
 int16_t DecodeSpecBlock(const char* data, int dataLen, BtrFileSpec& spec);
 
 // The folder a file path names ("." for a bare file name).

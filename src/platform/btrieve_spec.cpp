@@ -1,4 +1,4 @@
-// The specification block of the create call (and of the stat answer): a
+// The file layout block of the create call (and of the stat answer): a
 // 16-byte file part, 16 bytes per key and, when a key collates, the 265-byte
 // collating sequence. Integers are 16 bits, low byte first.
 

@@ -35,7 +35,7 @@ const DatabaseFile* DatabaseFileByErrorCode(int16_t code);
 // right after Z (at the places of "[" and "]").
 std::vector<uint8_t> BuildCollatingSequence();
 
-// The specification a file is created with.
+// The layout a file is created with.
 BtrFileSpec FileSpecOf(DbFile file);
 
 } // namespace kw

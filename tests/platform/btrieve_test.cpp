@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kw;
 
-// ---- Specifications of the files the tests use ---------------------------------
+// ---- Layouts of the files the tests use ---------------------------------
 
 // The upper-case collating sequence of the database files: Windows-1252 letters
 // compare as their capitals, Æ and Ø right after Z.
@@ -255,9 +255,9 @@ protected:
     fs::path folder_;
 };
 
-// ---- Specification blocks -------------------------------------------------------
+// ---- File layout blocks -------------------------------------------------------
 
-TEST_F(RecordManagerTest, SpecificationBlockHasTheCreateLayoutAndDecodesBack)
+TEST_F(RecordManagerTest, FileLayoutBlockHasTheCreateLayoutAndDecodesBack)
 {
     const BtrFileSpec spec = PersonSpec();
     const std::vector<char> block = EncodeFileSpec(spec);
@@ -287,7 +287,7 @@ TEST_F(RecordManagerTest, SpecificationBlockHasTheCreateLayoutAndDecodesBack)
     EXPECT_EQ(noteBlock[14], 3);
 }
 
-TEST_F(RecordManagerTest, CreateRefusesSpecificationsItCannotKeep)
+TEST_F(RecordManagerTest, CreateRefusesFileLayoutsItCannotKeep)
 {
     struct Case {
         const char* what;
@@ -586,7 +586,7 @@ TEST_F(RecordManagerTest, GetPositionAndGetDirectSwitchTheWalkToAnotherKey)
 
 // ---- Statistics -----------------------------------------------------------------------
 
-TEST_F(RecordManagerTest, StatGivesTheSpecificationWithTheRecordCountAndCopiesWhatFits)
+TEST_F(RecordManagerTest, StatGivesTheFileLayoutWithTheRecordCountAndCopiesWhatFits)
 {
     DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
     for (int number = 1; number <= 300; ++number)
