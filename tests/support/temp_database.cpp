@@ -1,7 +1,7 @@
 #include "support/temp_database.h"
 
+#include "bench/common/generate_database.h"
 #include "common/globals.h"
-#include "common/name_forms.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/file_lookup.h"
@@ -129,15 +129,7 @@ int16_t TempDatabase::insert(DbFile file)
 
 int16_t TempDatabase::insertPerson(int32_t number, const std::string& fullName)
 {
-    ClearPersonRecord();
-    PersonRec.RecordNumber().setRight(std::to_string(number));
-    PersonRec.FullName() = fullName;
-    MakeNameKeys();
-    PersonRec.ShortNameKey() = NewShortNameKey;
-    PersonRec.LongNameKey() = NewLongNameKey;
-    LenPerson = static_cast<int16_t>(PersonRecord::Size);
-    KeyNumber = 0;
-    bInsertPerson();
+    generate::StorePerson({fullName, "", number, {}});
     return BtrStatus;
 }
 
