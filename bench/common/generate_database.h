@@ -6,6 +6,7 @@
 // and the record layer's own message tell why. They leave the record
 // buffers, xcode, KeyText and ReturnText as their last call left them.
 
+#include "common/event_names.h"
 #include "record/record_layouts.h"
 
 #include <cstdint>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace kw::generate {
-
-// The event types stored here by name.
-enum EventType : int {
-    Born = 1,
-    Baptized = 5,
-    Christened = 9,
-    Died = 13,
-    Buried = 16,
-    Married = 701,
-};
 
 // Sex codes as the person record stores them.
 inline const std::string Male = "1";

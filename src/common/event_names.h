@@ -16,6 +16,30 @@
 
 namespace kw {
 
+// The event and fact types the program picks out by number.
+enum EventTypeNumber : int32_t {
+    Born = 1,
+    Baptized = 5,
+    Christened = 9,
+    Died = 13,
+    Buried = 16,
+    NotLiving = 381,
+    Occupation = 401,
+    RefNumberFact = 450,
+    Married = 701,
+    MarriedCivil = 703,
+    MarriedReligious = 705,
+    Divorced = 710,
+    MarriageBann = 720,
+    MarriageBond = 725,
+    MarriageContract = 730,
+    Separated = 770,
+    Annulled = 780,
+    Engaged = 790,
+    NotMarried = 910,
+    CommonLaw = 920,
+};
+
 // Names of event types, entries 0 to 1,000, indexed by the type number stored
 // in event records and in the type code of facts.
 inline std::vector<std::string> EventName(1001);

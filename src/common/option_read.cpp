@@ -1,6 +1,7 @@
 #include "common/option_read.h"
 
 #include "common/error_trap.h"
+#include "common/event_names.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "common/option_compare.h"
@@ -33,7 +34,6 @@ constexpr std::size_t EditorFileSize = 5016;
 
 constexpr int16_t EndingSignal = 31233;
 constexpr int16_t InvalidPropertyValue = 380;
-constexpr int16_t MarriedEvent = 701;
 constexpr int32_t Cyan = 0xFFFF00;
 constexpr int32_t UpgradeFemaleColor = 0xFF00FF;
 constexpr double SmallestFontSize = 0.5;
@@ -239,8 +239,8 @@ private:
         int16_t event = ReadInteger<int16_t>(value);
         const auto marker = FindFile(ProgramPath, MarriedEventMarker);
         if ((event == 0 || event == NoFamilyEventCode) && !FileExists(marker)) {
-            event = MarriedEvent;
-            rewrite(11, 121, std::to_string(MarriedEvent));
+            event = Married;
+            rewrite(11, 121, std::to_string(Married));
             try {
                 SequentialFile(marker, FileMode::Output).printLine("701 married event");
             } catch (const std::exception&) {
@@ -248,7 +248,7 @@ private:
             }
         }
         if (event < NoFamilyEventCode)
-            event = MarriedEvent;
+            event = Married;
         else if (event == NoFamilyEventCode)
             event = 0;
         DefaultEvents[7] = event;

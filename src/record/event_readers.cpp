@@ -22,30 +22,6 @@ namespace {
 
 constexpr const char* ALLNEEDW = "ALLNEEDW";
 
-// Event and fact types the readers pick out.
-enum : int32_t {
-    Born = 1,
-    Baptized = 5,
-    Christened = 9,
-    Died = 13,
-    Buried = 16,
-    NotLiving = 381,
-    Occupation = 401,
-    RefNumberFact = 450,
-    Married = 701,
-    MarriedCivil = 703,
-    MarriedReligious = 705,
-    Divorced = 710,
-    MarriageBann = 720,
-    MarriageBond = 725,
-    MarriageContract = 730,
-    Separated = 770,
-    Annulled = 780,
-    Engaged = 790,
-    NotMarried = 910,
-    CommonLaw = 920,
-};
-
 constexpr int PrincipalDates = 5;
 constexpr int FamilySlots = 4;
 constexpr int ListedEvents = 99;

@@ -107,7 +107,7 @@ void TakeKinWord(Kin kin)
     }
     // The tree chart has room for one letter only.
     if (ReportKind == "T")
-        RelationWord = kin == Kin::Adopted ? "A" : kin == Kin::Step ? "S" : "F";
+        RelationWord = std::string(1, kin == Kin::Adopted ? 'A' : kin == Kin::Step ? 'S' : 'F');
 }
 
 // ---- The living test -------------------------------------------------------------

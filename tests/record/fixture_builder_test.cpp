@@ -23,8 +23,6 @@
 namespace kw {
 namespace {
 
-using generate::Born;
-using generate::Died;
 
 class FixtureBuilderTest : public test::FixtureDatabaseTest {
 protected:

@@ -103,12 +103,12 @@ PersonBuilder& PersonBuilder::with(std::function<void(PersonRecord&)> fill)
 
 PersonBuilder& PersonBuilder::born(const std::string& date, const std::string& place)
 {
-    return event(generate::Born, date, place);
+    return event(Born, date, place);
 }
 
 PersonBuilder& PersonBuilder::died(const std::string& date, const std::string& place)
 {
-    return event(generate::Died, date, place);
+    return event(Died, date, place);
 }
 
 PersonBuilder& PersonBuilder::event(int type, const std::string& date, const std::string& place)
@@ -188,7 +188,7 @@ FamilyBuilder& FamilyBuilder::children(const std::vector<int32_t>& children)
 
 FamilyBuilder& FamilyBuilder::married(const std::string& date, const std::string& place)
 {
-    return event(generate::Married, date, place);
+    return event(Married, date, place);
 }
 
 FamilyBuilder& FamilyBuilder::event(int type, const std::string& date, const std::string& place)
