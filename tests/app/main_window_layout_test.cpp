@@ -1,6 +1,6 @@
 #include "app/frame_window.h"
 #include "app/main_window.h"
-#include "app/picture_box.h"
+#include "platform/picture_box.h"
 #include "common/globals.h"
 #include "common/options.h"
 #include "platform/geometry.h"

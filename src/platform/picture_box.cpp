@@ -1,4 +1,4 @@
-#include "app/picture_box.h"
+#include "platform/picture_box.h"
 
 #include "platform/codepage.h"
 #include "platform/geometry.h"
