@@ -15,7 +15,11 @@
 #include <utility>
 
 class QAction;
+class QComboBox;
+class QFileSystemModel;
 class QLabel;
+class QLineEdit;
+class QTreeView;
 class QMenuBar;
 class QPushButton;
 class QTimer;
@@ -119,6 +123,44 @@ public:
     void Command1_Click();
     void exitMNU_Click();
 
+    // Open database panel, creating a data folder and the list of databases
+    QTreeView* Dir1;
+    QLineEdit* NewDirTXT;
+    QPushButton* Command2;
+    QPushButton* OkOpenCMD;
+    QLabel* Label11;
+    QLabel* Label13;
+    QLabel* Label20;
+    QComboBox* Combo1;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* EditList;
+    PictureBox* NoKWPATHfile;
+    QLabel* Label1;
+    QLabel* Label12;
+    // The help topic F1 opens for what the main window shows.
+    int HelpContextID = 100;
+    // The folder OpenOrCreateDir opens when the user declines to create a missing one.
+    std::string FallbackPath;
+    void OpenStartDatabase();
+    void openfile_Click();
+    void PathPanel_DblClick();
+    void Dir1_GotFocus();
+    void NewDirTXT_GotFocus();
+    void NewDirTXT_LostFocus();
+    void OkOpenCMD_Click();
+    void Command2_Click();
+    void OpenOrCreateDir();
+    void CreateCMD_Click();
+    void openlistdatabase_Click();
+    void Command3_Click();
+    void Combo1_DblClick();
+    void Command4_Click();
+    void EditList_Click();
+    // The folder highlighted in Dir1, with a trailing separator; empty when none is.
+    std::string Dir1Path() const;
+    void setDir1Path(const std::string& folder);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -140,6 +182,10 @@ private:
     void buildButtons();
     void connectControls();
     void connectHelpCommands();
+    // Open database panel and list of databases
+    void buildOpenPanelX();
+    void buildListPanel();
+    void connectOpenPanel();
     void setFrameSize(const char* item, const char* handler);
     void addControl(const std::string& name, int index, QWidget* widget);
     QLabel* figureLabel(FigureLabel label, int index) const;
@@ -149,6 +195,7 @@ private:
     std::map<Key, QAction*> menuItems_;
     std::map<Key, QWidget*> controls_;
     bool busy_ = false;
+    QFileSystemModel* dir1Folders_ = nullptr; // the folders Dir1 lists
 };
 
 // The frame size, in twips, that a window-size item of the Help menu sets on
@@ -159,6 +206,15 @@ std::optional<std::pair<double, double>> FrameSizeFor(const std::string& item, d
 // A database without people and with at most one family: the main window
 // then shows the hints for a first-time user in place of the shortcut buttons.
 bool IsNewDatabase();
+
+// The open sequence of a data folder: opens the database of DataPath as it
+// stands, rebuilds its recovery file, reads its options and settles WorkPath.
+void OpenDataFolder();
+
+// Before another database is opened: closes, in the frame's close order, every
+// window that works on the open database. False when one refuses to close; it
+// stays open and the open database must stay open too.
+bool CloseDatabaseWindows();
 
 // Creates the main window as a child of the frame and shows it.
 KWMain* ShowMainWindow(MDIForm1& frame);

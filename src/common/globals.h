@@ -31,6 +31,14 @@ inline int16_t OutputDestination = 0;
 inline int16_t RtfKind = 0;
 inline std::string OutputMode;
 
+// The highest person number when the backup window last opened; 0 after another database is opened.
+inline int32_t BackupPersonCount = 0;
+// The last citation entered, offered again for the next one; emptied when another database is opened.
+inline std::string LastCitationAbbrev;
+inline std::string LastCitationSource;
+inline std::string LastCitationPage;
+inline std::string LastCitationQuality;
+
 // Mode in and result out of the person selection window.
 inline int32_t SelectResult = 0;
 inline std::string ReturnText;
