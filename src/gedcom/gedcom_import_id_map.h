@@ -60,8 +60,7 @@ private:
         MarriageOrders orders;
         bool headSeen = false;
     };
-    Entry& lookUp(std::string key, bool family);
-    bool claimHead(std::string key, bool family);
+    Entry& lookUp(std::string_view id, bool family);
 
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, EventEntry> events_;

@@ -16,13 +16,16 @@
 // so it runs without windows.
 
 #include "gedcom/gedcom_import_id_map.h"
+#include "gedcom/gedcom_import_reader.h"
 #include "gedcom/gedcom_line.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +65,9 @@ inline int16_t GaugeScaled = 0;
 inline int16_t GedcomInOpen = 0;
 // Names of the five flag groups found in the file (entries 1..5).
 inline std::array<std::string, 6> GedFlagNames;
+// 1: no more notices about missing sources in this import (the missing-source
+// box sets it; every run starts with 0).
+inline int16_t MissingSourceQuiet = 0;
 
 // ---- Progress -----------------------------------------------------------------
 
@@ -128,9 +134,21 @@ public:
     GedcomImportRun(const GedcomImportRun&) = delete;
     GedcomImportRun& operator=(const GedcomImportRun&) = delete;
 
+    // Where the note, object, source and repository records start (from the pre-scan).
+    void SetRecordIndex(GedcomRecordIndex index);
+
     // Runs the import into the open database. GED.LST is written in DataPath
     // and closed before this returns.
     GedcomImportResult Run();
+
+    // ---- After the run ----
+
+    // Lines logged in GED.LST after its header.
+    int64_t LoggedLineCount() const;
+    // Level-0 records that no handler took, by tag (HEAD and TRLR not counted).
+    const std::map<std::string, int64_t>& PassedOverRecords() const;
+    // Numbers of the persons stored, in the order they were stored.
+    const std::vector<int32_t>& StoredPersons() const;
 
     // ---- For the handlers ----
 
@@ -142,6 +160,9 @@ public:
     bool StopRequested() const;
     // The character set of this run (0 Windows, 1 ANSEL, 2 IBM PC, 3 UTF-8).
     int16_t CharSet() const;
+    // The lines of the level-0 record with this id (a note, object, source or
+    // repository), converted as record lines are; nullopt when the file has none.
+    std::optional<std::vector<GedcomLine>> ReadIndexedRecord(std::string_view id);
 
     // Number of the person (pass 1) or family (pass 2) being built, and the
     // number as digits left-aligned in 7 characters, for log lines.
@@ -160,6 +181,9 @@ public:
     int16_t WitnessPassNeeded = 0;
 
 private:
+    friend class GedcomImportPasses;
+    void UpdateRecoveryFile();
+
     struct State;
     std::unique_ptr<State> state_;
 };

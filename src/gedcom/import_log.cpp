@@ -18,12 +18,19 @@ std::unique_ptr<SequentialFile>& ImportLog()
     return log;
 }
 
+int64_t& LinesWritten()
+{
+    static int64_t lines = 0;
+    return lines;
+}
+
 } // namespace
 
 void OpenImportLog()
 {
     CloseImportLog();
     ImportLog() = std::make_unique<SequentialFile>(FindFile(DataPath, ImportLogName), FileMode::Output);
+    LinesWritten() = 0;
 }
 
 void CloseImportLog()
@@ -38,8 +45,12 @@ bool ImportLogOpen() { return ImportLog() != nullptr; }
 
 void ImportLogLine(std::string_view text)
 {
-    if (ImportLog())
-        ImportLog()->printLine(text);
+    if (!ImportLog())
+        return;
+    ImportLog()->printLine(text);
+    ++LinesWritten();
 }
+
+int64_t ImportLogLineCount() { return LinesWritten(); }
 
 } // namespace kw

@@ -3,6 +3,7 @@
 // so that the procedures the import calls can note what they had to change.
 // Outside an import no log is open and lines written to it are dropped.
 
+#include <cstdint>
 #include <string_view>
 
 namespace kw {
@@ -15,5 +16,7 @@ void CloseImportLog();
 bool ImportLogOpen();
 // Appends the text and CR LF when the log is open.
 void ImportLogLine(std::string_view text);
+// Lines written to the log since it was opened.
+int64_t ImportLogLineCount();
 
 } // namespace kw
