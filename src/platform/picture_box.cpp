@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace kw {
 
@@ -13,6 +16,9 @@ namespace {
 
 QColor FromBgr(unsigned color)
 {
+    // A colour with the top bit set names a system colour: the window text.
+    if ((color & 0x80000000u) != 0)
+        return QColor(Qt::black);
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }
@@ -25,23 +31,71 @@ void PictureBox::Cls()
 {
     lines_.clear();
     currentY_ = 0;
+    currentX_ = 0;
+    update();
+}
+
+void PictureBox::record(const std::string& text)
+{
+    lines_.push_back({text, currentY_, foreColor_, currentX_, fontSize(), fontBold()});
     update();
 }
 
 void PictureBox::Print(const std::string& text)
 {
-    lines_.push_back({text, currentY_, foreColor_});
+    record(text);
+    currentX_ = 0;
     currentY_ += static_cast<int>(PixelsToTwips(QFontMetrics(font()).height()));
-    update();
+}
+
+void PictureBox::PrintOn(const std::string& text)
+{
+    record(text);
+    currentX_ += static_cast<int>(std::lround(TextWidth(text)));
+}
+
+void PictureBox::setFontName(const std::string& name)
+{
+    QFont f = font();
+    f.setFamily(toQt(name));
+    setFont(f);
+}
+
+void PictureBox::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+double PictureBox::fontSize() const { return font().pointSizeF(); }
+
+void PictureBox::setFontBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+bool PictureBox::fontBold() const { return font().bold(); }
+
+double PictureBox::TextWidth(const std::string& text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(toQt(text)) * TwipsPerPixel;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int ascent = QFontMetrics(font()).ascent();
     for (const Line& line : lines_) {
+        QFont f = font();
+        if (line.fontSize > 0)
+            f.setPointSizeF(line.fontSize);
+        f.setBold(line.bold);
+        painter.setFont(f);
         painter.setPen(FromBgr(line.color));
-        painter.drawText(0, TwipsToPixels(line.top) + ascent, toQt(line.text));
+        painter.drawText(TwipsToPixels(line.left), TwipsToPixels(line.top) + QFontMetrics(f).ascent(),
+                         toQt(line.text));
     }
 }
 

@@ -1,0 +1,21 @@
+#include "select/select_person_file.h"
+
+#include "record/access_state.h"
+#include "record/record_call.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace kw {
+
+int16_t CallPersonFile(int16_t op)
+{
+    LenPerson = PersonRecord::Size;
+    return CallRecordManager(op, MainSet.access(DbFile::Person));
+}
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+} // namespace kw
