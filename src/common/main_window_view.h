@@ -83,6 +83,17 @@ public:
     // holds the chosen file's name, unchanged when the user cancelled.
     virtual void showLanguageDialog() = 0;
 
+    // ---- Repairing attachment paths ----
+    // Shows the file finder WhereIs modally: it looks for the file named in
+    // WorkTexts slot 1 (with those of slots 2 and 3) and leaves the folder the
+    // user picked in ReturnText, "" when none. A main window without the
+    // finder picks nothing.
+    virtual void showWhereIs() {}
+    // Shows the global change window GlobalForm (modeless); with ReportKind
+    // "whereisTEXT", "whereisPIX" or "whereisMEDIA" it replaces WorkTexts slot
+    // 51 by slot 60 in the stored file names of that kind.
+    virtual void showGlobalForm() {}
+
     // ---- Ending the program ----
     // Closes the frame window, which ends the program.
     virtual void endProgram() = 0;
