@@ -1,0 +1,28 @@
+#pragma once
+// The main window's place and size as the dialogs that open over it read
+// them, in twips, and the size such a dialog takes from it.
+
+namespace kw {
+
+struct MainGeometry {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double innerWidth = 0; // the width of its client area
+    bool maximized = false;
+};
+
+// The main window as it stands now; all zero when it is not loaded.
+MainGeometry MainWindowGeometry();
+
+struct DialogSize {
+    double width;
+    double height;
+};
+
+// The main window's size (when maximised, its inner width and its height less
+// 120), raised to at least 9600 by 7200.
+DialogSize SizeAfterMainWindow(const MainGeometry& main);
+
+} // namespace kw
