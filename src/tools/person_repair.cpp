@@ -250,6 +250,8 @@ void RebuildPersonsFromRecoveryFile()
         if (Val(recovered.PersonNumber().view()) == number)
             RecoverPerson(recovered, number);
     }
+    // Persons may now stand above the next free number, which new persons would collide with.
+    FindNextNumbers();
     ui().msgBox("done", vbOKOnly);
 }
 

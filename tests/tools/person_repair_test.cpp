@@ -224,6 +224,8 @@ TEST_F(PersonRepair, RebuildStoresThePersonsTheFileLacksFromTheirRecoveryRecords
     EXPECT_EQ(named.Sex().str(), "M");
     EXPECT_EQ(named.ParentFamily(1).str(), "      7");
     EXPECT_TRUE(named.ShortNameKey().isBlank());
+    // The next person added goes above the rebuilt ones.
+    EXPECT_EQ(NCODEMAX, 6);
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].text, "start this with an empty kwperson.dt6 file");
     EXPECT_EQ(ui->messages[1].text, "done");
