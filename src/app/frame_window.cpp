@@ -2,8 +2,10 @@
 
 #include "common/error_trap.h"
 #include "common/globals.h"
+#include "common/database_options.h"
 #include "common/messages.h"
-#include "platform/codepage.h"
+#include "common/options.h"
+#include "common/shutdown_state.h"
 #include "platform/btrieve.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
@@ -11,9 +13,12 @@
 #include "platform/window_registry.h"
 #include "record/access_state.h"
 #include "record/btr_reports.h"
+#include "record/next_numbers.h"
 #include "record/open_close.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -28,7 +33,9 @@ namespace {
 
 constexpr const char* MDIFORM1 = "MDIFORM1";
 
-// Runs one step of a sequence whose steps go on after an error.
+// Files opened by number run from #1 to #511.
+constexpr int HighestFileNumber = 511;
+
 // The window the frame holds for a registered child: its sub-window when it
 // has one, otherwise the window itself.
 QWidget* FrameChild(QWidget* window)
@@ -49,6 +56,114 @@ void CloseChild(const std::string& name)
         delete child.data();
 }
 
+// Presses the button of that object name on a loaded window, as the user
+// would; false when the window or the button is not there.
+bool PressButton(const std::string& window, const char* button)
+{
+    QWidget* owner = windows().find(window);
+    auto* pressed = owner ? owner->findChild<QAbstractButton*>(QString::fromLatin1(button)) : nullptr;
+    if (!pressed)
+        return false;
+    pressed->click();
+    return true;
+}
+
+// The edit screen closes through its "Close edit screen" command, which saves
+// the person shown first.
+void CloseEditScreenSaving()
+{
+    if (!PressButton("EditForm", "command(9)"))
+        CloseChild("EditForm");
+}
+
+void CloseEveryNumberedFile()
+{
+    for (int number = 1; number <= HighestFileNumber; ++number)
+        CloseNumbered(number);
+}
+
+// The edit screen alone asks before the program stops; with the word search
+// window open too it closes without a question, and the word search window
+// is met at the next request. True cancels the close request.
+bool CloseEditScreen()
+{
+    if (windows().isLoaded("WordForm")) {
+        CloseEditScreenSaving();
+        DoEvents(6);
+        SignalCode = 0;
+        return true;
+    }
+    if (ui().msgBox(MSG[87], vbYesNo) == vbYes) {
+        CloseEditScreenSaving();
+        DoEvents(19);
+        return false;
+    }
+    SignalCode = 0;
+    return true;
+}
+
+// Closes the first open window of the close order. True cancels the close
+// request: a window was closed, or the user keeps the edit screen open.
+bool CloseFirstOpenChild(const ProcTrace& trace)
+{
+    for (const std::string& name : CloseOrder()) {
+        if (!windows().isLoaded(name) || (name == "WordForm" && windows().isLoaded("EditForm")))
+            continue;
+        if (name == "EditForm")
+            return CloseEditScreen();
+        if (name == "SourceGridFRM")
+            SkippingErrors(trace, [] { PressButton("SourceGridFRM", "SaveCMD"); });
+        if (name == "SourceGridFRM" || name == "SourceGrid2FRM")
+            DoEvents();
+        SkippingErrors(trace, [&] { CloseChild(name); });
+        if (name == "FamView")
+            SkippingErrors(trace, [] {
+                if (QWidget* edit = windows().find("EditForm"))
+                    FrameChild(edit)->show();
+            });
+        SignalCode = 0;
+        return true;
+    }
+    return false;
+}
+
+// The children still open when the frame closes (after an Exit button, or
+// the main window) close through their own close handlers, so that each can
+// keep its work; the program ends whatever they answer.
+void CloseRemainingChildren(const ProcTrace& trace)
+{
+    for (const std::string& name : windows().loadedNames())
+        if (name != "MDIForm1")
+            SkippingErrors(trace, [&] { CloseChild(name); });
+}
+
+// Runs one write of the shut-down. A folder that refuses it (read-only, gone)
+// is told to the user and the shut-down goes on, so nothing else is lost.
+void WriteAtExit(const ProcTrace& trace, const std::string& file, const std::function<void()>& write)
+{
+    bool written = false;
+    SkippingErrors(trace, [&] {
+        write();
+        written = true;
+    });
+    if (!written)
+        ui().msgBox("The start person could not be stored in " + file, vbOKOnly + vbExclamation);
+}
+
+// With the start-person mode "the person shown last", the person of the
+// family screen becomes the start person, in the program's options file and
+// in the database's own.
+void StoreStartPerson(const ProcTrace& trace)
+{
+    if (StartPersonOption != LastShownStartPerson || FamilyPerson <= 0 || FamilyPerson == StartPersonNumber)
+        return;
+    SignalCode = StoringStartPerson;
+    ReadOptions();
+    StartPersonNumber = FamilyPerson;
+    WriteAtExit(trace, ProgramPath + "KWOPTION.P6", [] { SaveOptions(); });
+    WriteAtExit(trace, DataPath + "KWOPTION.D6", [] { WriteDatabaseOptions(); });
+}
+
 void SizeToFrame(QWidget* window, const QWidget* frame)
 {
     QWidget* child = FrameChild(window);
@@ -58,6 +173,20 @@ void SizeToFrame(QWidget* window, const QWidget* frame)
 }
 
 } // namespace
+
+bool BackupQuestionDue(int16_t reminder, int32_t nextPersonNumber, int32_t backupMark)
+{
+    return reminder == 1 && nextPersonNumber > 1 && backupMark < nextPersonNumber - 1;
+}
+
+BackupStep BackupStepFor(int16_t answer, bool backupWindowInstalled)
+{
+    if (answer == BackupAnswerKeepRunning)
+        return BackupStep::KeepRunning;
+    if (answer == BackupAnswerMakeBackup && backupWindowInstalled)
+        return BackupStep::BackupThenStop;
+    return BackupStep::StopWithoutBackup;
+}
 
 const std::vector<std::string>& CloseOrder()
 {
@@ -97,73 +226,79 @@ const std::vector<std::string>& ResizeOrder()
 
 MDIForm1::MDIForm1() : mdiArea_(new QMdiArea(this))
 {
-    setWindowTitle(toQt(ProgramTitle));
     setCentralWidget(mdiArea_);
     resize(1024, 720);
     windows().add("MDIForm1", this);
+    MDIForm_Load();
 }
 
-// The edit screen alone asks before the program stops; with the word search
-// window open too it closes without a question, and the word search window
-// is met at the next request. True cancels the close request.
-bool MDIForm1::closeEditScreen()
+void MDIForm1::MDIForm_Load()
 {
-    if (windows().isLoaded("WordForm")) {
-        CloseChild("EditForm");
-        DoEvents(6);
-        SignalCode = 0;
-        return true;
-    }
-    if (ui().msgBox(MSG[87], vbYesNo) == vbYes) {
-        CloseChild("EditForm");
-        DoEvents(19);
-        return false;
-    }
-    SignalCode = 0;
-    return true;
+    ProcTrace trace("+MDIForm_Load", MDIFORM1);
+    setWindowTitle(QStringLiteral("Kinwell for Windows"));
+    move(0, 0);
 }
 
 bool MDIForm1::MDIForm_QueryUnload()
 {
     ProcTrace trace("+MDIForm_QueryUnload", MDIFORM1);
     if (SignalCode == ExitButtonPressed)
-        return false;
+        return askAboutBackup(trace, true);
     SignalCode = ProgramEnding;
-    for (const std::string& name : CloseOrder()) {
-        if (!windows().isLoaded(name) || (name == "WordForm" && windows().isLoaded("EditForm")))
-            continue;
-        if (name == "EditForm")
-            return closeEditScreen();
-        if (name == "SourceGridFRM" || name == "SourceGrid2FRM")
-            DoEvents();
-        SkippingErrors(trace, [&] { CloseChild(name); });
-        if (name == "FamView")
-            SkippingErrors(trace, [] {
-                if (QWidget* edit = windows().find("EditForm"))
-                    FrameChild(edit)->show();
-            });
-        SignalCode = 0;
+    if (CloseFirstOpenChild(trace))
         return true;
+    return SignalCode != 0 && askAboutBackup(trace, false);
+}
+
+bool MDIForm1::askAboutBackup(const ProcTrace& trace, bool exitButton)
+{
+    if (!BackupQuestionDue(BackupReminder, NCODEMAX, BackupPersonCount) || !ShowBackupQuestion)
+        return false;
+    BackupAnswer = BackupAnswerStopWithoutBackup;
+    SkippingErrors(trace, [] { ShowBackupQuestion(); });
+    if (exitButton)
+        DoEvents(6);
+    switch (BackupStepFor(BackupAnswer, static_cast<bool>(ShowBackupWindow))) {
+    case BackupStep::KeepRunning:
+        return true;
+    case BackupStep::StopWithoutBackup:
+        return false;
+    case BackupStep::BackupThenStop:
+        break;
     }
+    // The backup copies the database files, so they are closed first; the
+    // shut-down then does not close them a second time.
+    SkippingErrors(trace, [] { CloseFiles(); });
+    CloseEveryNumberedFile();
+    if (exitButton)
+        DoEvents(4);
+    FilesClosedForBackup = 1;
+    SkippingErrors(trace, [] { ShowBackupWindow(); });
+    if (exitButton)
+        DoEvents();
+    KeyNumber = 0;
     return false;
 }
 
 void MDIForm1::MDIForm_Unload()
 {
     ProcTrace trace("+MDIForm_Unload", MDIFORM1);
+    CloseRemainingChildren(trace);
     DoEvents(50);
-    if (FilesOpen)
+    if (FilesClosedForBackup == 0)
         CloseFiles();
     SignalCode = ProgramEnding;
+    StoreStartPerson(trace);
     DoEvents();
     PositionBlock position = BlankPositionBlock();
     std::array<char, KeyBufferSize> key{};
     int16_t length = 0;
-    BtrStatus = BTRCALL(B_STOP, position, nullptr, length, key.data(), KeyBufferSize, 0);
+    BtrStatus = BTRCALL(B_STOP, position, nullptr, length, key.data(), KeyBufferSize, KeyNumber);
     if (BtrStatus != 0) {
         ErrorFile = 0;
         BtrErr(BtrStatus);
     }
+    CloseEveryNumberedFile();
 }
 
 void MDIForm1::MDIForm_Resize()
@@ -189,6 +324,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     }
     MDIForm_Unload();
     event->accept();
+    QCoreApplication::quit();
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event)
