@@ -1,0 +1,391 @@
+// Events and facts of an individual, and the event and witness writers.
+
+#include "gedcom/gedcom_events.h"
+
+#include "common/error_trap.h"
+#include "common/globals.h"
+#include "common/text_positions.h"
+#include "gedcom/gedcom_import_tags.h"
+#include "gedcom/gedcom_individual.h"
+#include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/event_records.h"
+#include "record/locations.h"
+#include "record/next_numbers.h"
+#include "record/other_records.h"
+#include "record/record_clear.h"
+
+namespace kw {
+
+namespace {
+
+constexpr const char* GEDCOM = "GEDCOM";
+constexpr int64_t FactTextWidth = 120;
+constexpr std::size_t FactTextField = 150;
+constexpr int64_t PlaceWidth = 120;
+constexpr int64_t EvenTextWidth = 200;
+constexpr int64_t CoordinateWidth = 30;
+constexpr int64_t EventTypeTextWidth = 30;
+constexpr int64_t EvnIdWidth = 20;
+constexpr int64_t RefNumberWidth = 30;
+// A "3 TEXT" line this short under an item is a citation's page.
+constexpr std::size_t ShortPageLine = 26;
+// The place word the import gives every event: "in".
+constexpr const char* PlaceWordIn = "1";
+constexpr char OwnerEvent = '3';
+constexpr char OwnerFact = '4';
+
+void SetNumber(FieldRef field, int64_t number)
+{
+    field.setRight(std::to_string(number));
+}
+
+bool IsDeeperLine(std::string_view line)
+{
+    return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
+}
+
+// Stores OtherRec, already filled, as a fact of the person with the next
+// sequence; its record number, or 0 when it was not stored.
+int32_t InsertPersonFact(int32_t person, int& sequence)
+{
+    OtherRec.OwnerKind() = std::string(1, OwnerPerson);
+    SetNumber(OtherRec.OwnerNumber(), person);
+    OtherRec.RecordType() = std::string(1, OtherFactOrLink);
+    SetNumber(OtherRec.Sequence(), sequence++);
+    const int32_t number = nOTHERmax;
+    return InsertOther() ? number : 0;
+}
+
+} // namespace
+
+// ---- Tags ------------------------------------------------------------------------------------
+
+GedcomTags TagsOfLine(std::string_view line)
+{
+    GedcomTags tags{TagAfterLevel(line, 4), TagAfterLevel(line, 5)};
+    if (tags.tag5 == "_MILI")
+        tags.tag5 = "_MILT";
+    if (tags.tag4 == "MILT" || tags.tag4 == "MILI")
+        tags.tag4 = "_MILT";
+    if (tags.tag5 == "_MDCL")
+        tags.tag5 = "_MEDC";
+    if (tags.tag4 == "_FUN")
+        tags.tag5 = "_FNRL";
+    return tags;
+}
+
+// ---- Writers -----------------------------------------------------------------------------
+
+bool WriteEvent(const GedcomEventState& event, char ownerKind, int32_t ownerNumber, int& sequence, int evenType)
+{
+    ProcTrace trace("-WriteEvent", GEDCOM);
+    ClearEvent();
+    StoreItemDate(event.date, EventRec);
+    SetNumber(EventRec.EventType(), event.EventType);
+    const std::string place = RTrim(event.EventPlace);
+    if (!place.empty()) {
+        ReturnText = place;
+        FindOrAddLoc();
+        // Coordinates belong to a place this import just added, never to one the user keeps.
+        const bool addedLast = !EventRec.LocationNumber().isBlank() &&
+                               FieldNumber(EventRec.LocationNumber().view()) + 1 == NextLocNumber;
+        if (addedLast && !Trim(event.EventLatitude).empty() && !Trim(event.EventLongitude).empty()) {
+            LocRec.Latitude() = Trim(event.EventLatitude);
+            LocRec.Longitude() = Trim(event.EventLongitude);
+            UpdateLoc();
+        }
+    }
+    if (!event.EventTypeText.empty() && event.EventType == evenType)
+        EventRec.CustomEventName() = event.EventTypeText;
+    EventRec.OwnerKind() = std::string(1, ownerKind);
+    SetNumber(EventRec.OwnerNumber(), ownerNumber);
+    EventRec.PlaceWordCode().setRight(PlaceWordIn);
+    SetNumber(EventRec.Sequence(), sequence++);
+    return InsertEvent();
+}
+
+void WriteWitnessLinks(const std::vector<int32_t>& witnesses, char ownerKind, int32_t ownerNumber)
+{
+    ProcTrace trace("-WriteWitnessLinks", GEDCOM);
+    int sequence = 1;
+    for (const int32_t witness : witnesses) {
+        ClearOther();
+        OtherRec.OwnerKind() = std::string(1, ownerKind);
+        SetNumber(OtherRec.OwnerNumber(), ownerNumber);
+        OtherRec.RecordType() = std::string(1, OtherFactOrLink);
+        SetNumber(OtherRec.Sequence(), sequence++);
+        OtherRec.Text() = std::to_string(witness);
+        InsertOther();
+    }
+}
+
+// ---- The reader's events and facts ----------------------------------------------------------
+
+bool IndividualReader::ReadEventOrFact()
+{
+    GedcomTags tags = TagsOfLine(GedLine);
+    if (const int fact = FindEventTag(PersonFactTags, tags.tag4, tags.tag5)) {
+        ReadFact(fact, GedEventTag[static_cast<std::size_t>(fact)] == tags.tag4);
+        return true;
+    }
+    // Some programs write their own events under this line.
+    if (GedLine == "1 GEDCOM TAG") {
+        GedcomTagSeen = 1;
+        GedLine = "1 EVEN";
+        tags = TagsOfLine(GedLine);
+    }
+    const int event = FindEventTag(PersonEventTags, tags.tag4, tags.tag5);
+    if (event == 0)
+        return false;
+    ReadEvent(event);
+    return true;
+}
+
+void IndividualReader::ReadFact(int factType, bool tag4Matched)
+{
+    ProcTrace trace("-ReadFact", GEDCOM);
+    // Interest lines that point to a submitter say nothing about the person.
+    if ((factType == AncestorInterestFact || factType == DescendantInterestFact) && CharAt(GedLine, 8) == '@') {
+        NextLine();
+        return;
+    }
+    item_ = GedcomEventState{};
+    item_.EventType = factType;
+    PlaceNoteIgnored = false;
+    itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
+    if (factType == ReferenceNumberFact && PersonRec.RefNumber().isBlank())
+        PersonRec.RefNumber() = Mid(GedLine, 8, RefNumberWidth);
+    inlineSourceOpen_ = false;
+    inlineSourceRead_ = false;
+    NextLine();
+    while (!AtEnd()) {
+        if (Starts("2 DATE")) {
+            item_.date = ConvertedItemDate(GedLine);
+        } else if (Starts("2 PLAC")) {
+            const std::string place = LTrim(Mid(GedLine, 8, PlaceWidth));
+            itemText_ = Trim(itemText_).empty() ? place : Left(Trim(itemText_) + "  Location: " + place, FactTextField);
+        } else if (Starts("2 TYPE") && Trim(itemText_).empty()) {
+            itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
+        } else if (Starts("2 _EVN")) {
+            item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
+        } else if (Starts("2 ASSO")) {
+            ReadWitness();
+            continue;
+        } else if (TakeSourceLine()) {
+        } else if (IsDeeperLine(GedLine)) {
+            PassOver();
+        } else {
+            break;
+        }
+        NextLine();
+    }
+    StoreFact(factType);
+}
+
+void IndividualReader::StoreFact(int factType)
+{
+    ClearOther();
+    SetNumber(OtherRec.TypeCode(), factType);
+    OtherRec.Text() = itemText_;
+    StoreItemDate(item_.date, OtherRec);
+    const int32_t number = InsertPersonFact(run_.CurrentNumber, EventSeq);
+    if (number == 0)
+        return;
+    if (!item_.EvnId.empty())
+        run_.Ids().StoreEventId(item_.EvnId, 'O', number);
+    if (!item_.Witnesses.empty())
+        WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
+}
+
+void IndividualReader::ReadEvent(int eventType)
+{
+    ProcTrace trace("-ReadEvent", GEDCOM);
+    item_ = GedcomEventState{};
+    item_.EventType = eventType;
+    PlaceNoteIgnored = false;
+    inlineSourceOpen_ = false;
+    inlineSourceRead_ = false;
+    // The text of an EVEN line is taken for the event's place.
+    if (eventType == PersonEvenEvent && RTrim(GedLine).size() > 7)
+        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
+    NextLine();
+    for (;;) {
+        switch (ReadEventLine(false)) {
+        case EventStep::Taken:
+            continue;
+        case EventStep::EventDropped:
+            return;
+        case EventStep::EventEnds:
+            StoreEvent();
+            return;
+        }
+    }
+}
+
+// One line under an event. `afterAdoption`: the line follows an adoption's
+// family line, and only a date line is read as at the start.
+IndividualReader::EventStep IndividualReader::ReadEventLine(bool afterAdoption)
+{
+    if (AtEnd())
+        return EventStep::EventEnds;
+    const int type = item_.EventType;
+    if (Starts("2 DATE")) {
+        item_.date = ConvertedItemDate(GedLine);
+    } else if (afterAdoption) {
+        return ReadLaterEventLine();
+    } else if (Starts("2 PLAC")) {
+        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+    } else if (Starts("2 OCCU") && GedcomTagSeen == 1) {
+        // After "1 GEDCOM TAG" an occupation under an event is the person's;
+        // the event it stood under is not kept.
+        GedLine.replace(0, 6, "1 OCCU");
+        return EventStep::EventDropped;
+    } else if (Starts("2 CAUS") && type == DeathEvent) {
+        item_.DeathCause = Mid(GedLine, 8, FactTextWidth);
+    } else if (Starts("2 FAMC") && type == AdoptionEvent && (HasChildRelationTags == 1 || Starts("2 FAMC @"))) {
+        if (HasChildRelationTags == 1) {
+            // The families say how each child relates to its parents.
+            NextLine();
+            return EventStep::Taken;
+        }
+        return ReadAdoption();
+    } else {
+        return ReadLaterEventLine();
+    }
+    NextLine();
+    return EventStep::Taken;
+}
+
+IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
+{
+    const int type = item_.EventType;
+    if ((Starts("3 ADOP HUSB") || Starts("3 ADOP WIFE") || Starts("3 ADOP BOTH")) && type == AdoptionEvent &&
+        HasChildRelationTags == 1) {
+    } else if (Starts("2 _EVN")) {
+        item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
+    } else if (Starts("3 NOTE") && !item_.EventPlace.empty() && !PlaceNoteIgnored && PlaceIsStored()) {
+        // The note of a place the database has already is not read again.
+        PlaceNoteIgnored = true;
+        return ReadLaterEventLine();
+    } else if (Starts("3 MAP")) {
+    } else if (Starts("4 LONG")) {
+        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (Starts("4 LATI")) {
+        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (Starts("2 ASSO")) {
+        ReadWitness();
+        return EventStep::Taken;
+    } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&
+               !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
+        item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
+    } else if (TakeSourceLine()) {
+    } else if (IsDeeperLine(GedLine)) {
+        PassOver();
+    } else {
+        return EventStep::EventEnds;
+    }
+    NextLine();
+    return EventStep::Taken;
+}
+
+// The source lines under an event or fact: a citation (not read, so the
+// line goes to the log), the text of a source without a record (not kept),
+// its continuation lines, a page and a quality. False for any other line.
+bool IndividualReader::TakeSourceLine()
+{
+    if (Starts("2 SOUR @")) {
+        inlineSourceOpen_ = false;
+        PassOver();
+    } else if (Starts("2 SOUR")) {
+        inlineSourceOpen_ = true;
+        inlineSourceRead_ = true;
+    } else if (!((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) && !Starts("3 PAGE") &&
+               !(Starts("3 TEXT") && !inlineSourceRead_ && GedLine.size() < ShortPageLine) && !Starts("2 QUAY")) {
+        return false;
+    }
+    return true;
+}
+
+// True when the event's place is a location the database already holds.
+bool IndividualReader::PlaceIsStored() const
+{
+    ReturnText = RTrim(item_.EventPlace);
+    FindLoc();
+    return !LocRec.RecordNumber().isBlank();
+}
+
+// "2 FAMC @" under an adoption: the adopting side of that parent family.
+// An adoption by a family that is not one of the person's first two parent
+// families is not kept, and its family line goes back to the dispatch.
+IndividualReader::EventStep IndividualReader::ReadAdoption()
+{
+    ProcTrace trace("-ReadAdoption", GEDCOM);
+    const auto id = PointerIdOf(GedLine, "ERROR IN   2 FAMC    LINE");
+    std::size_t slot = 0;
+    if (id) {
+        const std::string family = RSet(std::to_string(run_.Ids().LookUpFamilyId(*id)), 7);
+        slot = PersonRec.ParentFamily(1) == family ? 1 : PersonRec.ParentFamily(2) == family ? 2 : 0;
+    }
+    if (slot == 0)
+        return EventStep::EventDropped;
+    NextLine();
+    const char* code = "1";
+    if (Starts("3 ADOP")) {
+        const std::string side = Mid(GedLine, 8, 4);
+        code = side == "HUSB" ? "2" : side == "WIFE" ? "3" : "1";
+        NextLine();
+    }
+    PersonRec.ParentRelation(slot) = code;
+    return ReadEventLine(true);
+}
+
+// "2 ASSO" under an event or fact: the person it names is a witness when
+// the association says so in its TYPE and RELA lines.
+void IndividualReader::ReadWitness()
+{
+    ProcTrace trace("-ReadWitness", GEDCOM);
+    const auto id = PointerIdOf(GedLine, "ERROR IN   2 ASSO    LINE");
+    const int32_t witness = id ? run_.Ids().LookUpPersonId(*id) : 0;
+    NextLine();
+    if (!Starts("3 TYPE INDI"))
+        return;
+    NextLine();
+    if (!StartsUpper("3 RELA WITNESS"))
+        return;
+    if (witness > 0 && item_.Witnesses.size() < MaxWitnesses)
+        item_.Witnesses.push_back(witness);
+    // No reader takes the relation line itself.
+    PassOver();
+    NextLine();
+}
+
+// An event is kept when it says anything: a date, a place, or, for a death,
+// a person not living and a person never married, the mere line.
+void IndividualReader::StoreEvent()
+{
+    ProcTrace trace("-StoreEvent", GEDCOM);
+    const int type = item_.EventType;
+    const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || type == DeathEvent ||
+                              type == NotLivingEvent || type == NeverMarriedEvent;
+    int32_t stored = 0;
+    if (worthStoring) {
+        const int32_t number = nEVENTmax;
+        if (WriteEvent(item_, OwnerPerson, run_.CurrentNumber, EventSeq, PersonEvenEvent)) {
+            stored = number;
+            if (!item_.EvnId.empty())
+                run_.Ids().StoreEventId(item_.EvnId, 'E', number);
+        }
+    }
+    if (!item_.DeathCause.empty()) {
+        ClearOther();
+        SetNumber(OtherRec.TypeCode(), DeathCauseFact);
+        OtherRec.Text() = item_.DeathCause;
+        InsertPersonFact(run_.CurrentNumber, EventSeq);
+    }
+    // Witnesses of an event that was not kept have nothing to witness.
+    if (stored != 0 && !item_.Witnesses.empty())
+        WriteWitnessLinks(item_.Witnesses, OwnerEvent, stored);
+}
+
+} // namespace kw
