@@ -180,6 +180,42 @@ TEST_F(IndividualImportTest, AFamilyLineWithoutPointerIsShownAndLinksNothing)
     EXPECT_TRUE(Person(1).ParentFamily(2).isBlank());
 }
 
+TEST_F(IndividualImportTest, PointersThatAreNotClosedLinkNothing)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 FAMC @F1", "1 FAMS F2", "1 ASSO I2", "2 TYPE INDI", "2 RELA Witness",
+                      "3 SOUR @S1@", "1 BIRT", "2 DATE 1900", "2 ASSO I3", "3 TYPE INDI", "3 RELA Witness"}),
+              GedcomImportResult::Completed);
+    std::vector<std::string> shown;
+    for (const auto& message : ui_->messages)
+        shown.push_back(message.text);
+    const std::vector<std::string> expected = {"Error with gedcom line: 1 FAMC @F1",
+                                               "ERROR IN   1 FAMS    LINE\r\n1 FAMS F2",
+                                               "ERROR IN   1 ASSO    LINE\r\n1 ASSO I2",
+                                               "ERROR IN   2 ASSO    LINE\r\n2 ASSO I3"};
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4), expected);
+    EXPECT_TRUE(Person(1).ParentFamily(1).isBlank());
+    EXPECT_TRUE(run_->WitnessLines.empty());
+    EXPECT_EQ(Events().size(), 1u);
+    EXPECT_TRUE(Others().empty());
+}
+
+TEST_F(IndividualImportTest, LongIdsAreToldApartByEveryCharacter)
+{
+    const std::string family(30, 'F');
+    const std::string witness(30, 'W');
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 FAMC @" + family + "1@", "1 FAMC @" + family + "2@", "1 BIRT", "2 DATE 1900",
+                      "2 ASSO @" + witness + "1@", "3 TYPE INDI", "3 RELA Witness", "2 ASSO @" + witness + "2@",
+                      "3 TYPE INDI", "3 RELA Witness"}),
+              GedcomImportResult::Completed);
+    EXPECT_EQ(Person(1).ParentFamily(1), "      1");
+    EXPECT_EQ(Person(1).ParentFamily(2), "      2");
+    const std::vector<OtherRecord> witnesses = Others();
+    ASSERT_EQ(witnesses.size(), 2u);
+    EXPECT_EQ(Trimmed(witnesses[0].Text()), "2");
+    EXPECT_EQ(Trimmed(witnesses[1].Text()), "3");
+}
+
 TEST_F(IndividualImportTest, FlagLinesPutThePersonIntoNamedGroups)
 {
     GedOptions[25] = 1;
