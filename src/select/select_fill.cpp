@@ -61,6 +61,25 @@ int16_t InnerWildcard(const std::array<int16_t, 21>& flags, int first, int last)
     return 0;
 }
 
+// Every wildcard position of first..last becomes a blank.
+void BlankWildcards(std::string& key, const std::array<int16_t, 21>& flags, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (flags[static_cast<std::size_t>(i)] == 0)
+            At(key, i) = ' ';
+}
+
+// Blanks the wildcard positions of each part of the 20-position pattern that
+// has no inner wildcard; a part with one keeps them for the mask test.
+void BlankOuterWildcards(std::string& key, const std::array<int16_t, 21>& flags, int16_t surnameInner,
+                         int16_t givenInner)
+{
+    if (surnameInner == 0)
+        BlankWildcards(key, flags, 1, 10);
+    if (givenInner == 0)
+        BlankWildcards(key, flags, 11, 20);
+}
+
 } // namespace
 
 // ---- Lines ---------------------------------------------------------------------------
@@ -270,9 +289,7 @@ void SelectF::maskFill(int16_t key, char field, int first, int last, int stopFir
 
 void SelectF::prepareOlwenMask()
 {
-    for (int i = 6; i <= 10; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(ShortPattern(), i) = ' ';
+    BlankWildcards(ShortPattern(), MaskFlags, 6, 10);
     GivenLength = static_cast<int>(RTrim(Mid(NewShortNameKey, 6, 5)).size());
     if (GivenLength > 0)
         AltNamesOlwen();
@@ -280,9 +297,7 @@ void SelectF::prepareOlwenMask()
 
 void SelectF::prepareOlwenMaskLong()
 {
-    for (int i = 11; i <= 20; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(LongPattern(), i) = ' ';
+    BlankWildcards(LongPattern(), MaskFlags, 11, 20);
     GivenLength = static_cast<int>(RTrim(Mid(NewLongNameKey, 11, 10)).size());
     if (GivenLength > 0)
         AltNamesOlwenLong();
@@ -290,9 +305,7 @@ void SelectF::prepareOlwenMaskLong()
 
 void SelectF::prepareTollandMask()
 {
-    for (int i = 1; i <= 5; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(ShortPattern(), i) = ' ';
+    BlankWildcards(ShortPattern(), MaskFlags, 1, 5);
     GivenLength = static_cast<int>(RTrim(Left(NewShortNameKey, 5)).size());
     if (GivenLength > 0)
         AltNamesTolland();
@@ -300,23 +313,10 @@ void SelectF::prepareTollandMask()
 
 void SelectF::prepareTollandMaskLong()
 {
-    for (int i = 1; i <= 10; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(LongPattern(), i) = ' ';
+    BlankWildcards(LongPattern(), MaskFlags, 1, 10);
     GivenLength = static_cast<int>(RTrim(Left(NewLongNameKey, 10)).size());
     if (GivenLength > 0)
         AltNamesTollandLong();
-}
-
-// Blanks the wildcard positions of a part without an inner wildcard of the 20-position pattern.
-static void BlankOuterWildcards(std::string& key, const std::array<int16_t, 21>& flags, int16_t surnameInner,
-                                int16_t givenInner)
-{
-    for (int i = 1; i <= 20; ++i) {
-        const bool surname = i <= 10;
-        if (flags[static_cast<std::size_t>(i)] == 0 && (surname ? surnameInner == 0 : givenInner == 0))
-            At(key, i) = ' ';
-    }
 }
 
 void SelectF::prepareLastMaskOnly()
@@ -336,9 +336,7 @@ void SelectF::prepareLastMaskOnly()
         AltNamesMask();
         return;
     }
-    for (int i = 1; i <= 10; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(ShortPattern(), i) = ' ';
+    BlankWildcards(ShortPattern(), MaskFlags, 1, 10);
     AltNamesFirstLast();
 }
 
@@ -351,9 +349,7 @@ void SelectF::prepareLastMaskOnlyLong()
         AltNamesMask();
         return;
     }
-    for (int i = 1; i <= 20; ++i)
-        if (MaskFlags[static_cast<std::size_t>(i)] == 0)
-            At(LongPattern(), i) = ' ';
+    BlankWildcards(LongPattern(), MaskFlags, 1, 20);
     AltNamesFirstLastLong();
 }
 

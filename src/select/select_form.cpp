@@ -454,18 +454,14 @@ void SelectF::SelectCMD_Click()
     });
 }
 
-void SelectF::List1_DblClick()
-{
-    const QListWidgetItem* item = List1->currentItem();
-    if (item != nullptr && !IsPersonLine(*item))
-        ui().beep();
-    else
-        SelectCMD_Click();
-}
+void SelectF::List1_DblClick() { answerDoubleClick(*List1); }
 
-void SelectF::List2_DblClick()
+void SelectF::List2_DblClick() { answerDoubleClick(*List2); }
+
+// A double click selects the person of the line; the continuation line only beeps.
+void SelectF::answerDoubleClick(const QListWidget& list)
 {
-    const QListWidgetItem* item = List2->currentItem();
+    const QListWidgetItem* item = list.currentItem();
     if (item != nullptr && !IsPersonLine(*item))
         ui().beep();
     else

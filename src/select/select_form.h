@@ -222,6 +222,7 @@ private:
     void arrangeLists();
     // Hides the window with its answer given.
     void hideAnswered();
+    void answerDoubleClick(const QListWidget& list);
     void clearListsAndPanel();
     void clearLists();
     void nextPage();
