@@ -238,6 +238,7 @@ bool ConfirmScrambling()
 
 DateScrambleWords PrepareDateScrambleWords()
 {
+    ProcTrace trace("-PrepareDateScrambleWords", KWMAIN);
     DateScrambleWords words;
     words.monthTable = ShortWords[120];
     const std::string upper = UCase(words.monthTable);
@@ -250,6 +251,7 @@ DateScrambleWords PrepareDateScrambleWords()
 
 std::string ScrambleDateText(std::string_view stored, const DateScrambleWords& words)
 {
+    ProcTrace trace("-ScrambleDateText", KWMAIN);
     std::string text(stored);
     const std::string qualifier = TakeQualifier(text, words);
     std::optional<ReadDate> date = ReadSlashForm(text);

@@ -76,6 +76,8 @@ TEST_F(PersonRepair, AddBackStoresAnEmptyPersonUnderTheDeletedNumberAndAsksForTh
     MakeNameKeys();
     EXPECT_EQ(person->ShortNameKey().str(), NewShortNameKey);
     EXPECT_EQ(person->LongNameKey().str(), NewLongNameKey);
+    // Without a language file: a beep and the built-in words.
+    EXPECT_EQ(ui->beeps, 1);
     // Two prompts (the second answered empty), the explanation only, the quiet reads undone.
     EXPECT_EQ(ui->prompts.size(), 2u);
     EXPECT_EQ(ui->messages.size(), 1u);
@@ -126,6 +128,7 @@ TEST_F(PersonRepair, AddBackOfEveryNumberTakesTheWordInAnyCaseAndTheLanguagesNam
         EXPECT_EQ(RTrim(stored(number).value_or(PersonRecord{}).FullName().view()), "libre") << number;
     EXPECT_EQ(RTrim(stored(2)->FullName().view()), "Anna Lee");
     EXPECT_EQ(ui->messages.back().text, "Fini.\rnumbers re-created");
+    EXPECT_EQ(view.controlCaption("Label17"), "4");
     EXPECT_EQ(NCODEMAX, 6);
 
     // With nothing deleted only the closing message comes.
