@@ -223,6 +223,20 @@ TEST_F(ScrambleDates, ChangesNothingUnlessTheUserConfirms)
     EXPECT_EQ(ui->messages.at(1).style & 0xF, vbYesNo);
 }
 
+TEST_F(ScrambleDates, ACancelBeforeTheFirstNumberStopsBothPhases)
+{
+    const int32_t anna = fx.person("Anna").id();
+    const int32_t family = fx.family(anna, 0).id();
+    const int32_t event = addEvent(OwnerPerson, anna, 1, "12 Jan 1900");
+    const int32_t familyEvent = addEvent(OwnerFamily, family, 1, "12 Jan 1900");
+    confirm(vbYes);
+    StopFlag = 999;
+    kw::ScrambleDates();
+    EXPECT_EQ(eventDates(event).first, "12 Jan 1900");
+    EXPECT_EQ(eventDates(familyEvent).first, "12 Jan 1900");
+    EXPECT_EQ(StopFlag, 0);
+}
+
 TEST_F(ScrambleDates, AFailedWriteUndoesEveryChangeAndIsReported)
 {
     const int32_t anna = fx.person("Anna").id();
