@@ -6,13 +6,13 @@
 // The window's work is split by concern: options_form.cpp builds the
 // controls, options_form_load.cpp shows the options, options_form_save.cpp
 // checks and saves them, options_form_handlers.cpp holds the control
-// handlers and options_form_texts.cpp the texts of the language file.
+// handlers, options_form_texts.cpp the texts of the language file and
+// word_processor.cpp the choice of the outside editor.
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -129,7 +129,7 @@ public:
     QLabel* SpacingLab;
     QLineEdit* SpacePercent;
     QGroupBox* Frame3D1;
-    std::array<QCheckBox*, 20> OptionCHK{}; // 0-19, not 3 ... see the tabs
+    std::array<QCheckBox*, 20> OptionCHK{}; // 0-19, on tabs 2 and 4
 
     // Tab 3
     std::array<QLabel*, 4> labelBDM{};   // 1-3

@@ -480,6 +480,35 @@ TEST_F(OptionsFormTest, TheFontScriptAnswerSetsTheScriptAndItsName)
     }
 }
 
+TEST_F(OptionsFormTest, TickingTheScreenFontBoxAsksForAFont)
+{
+    struct Case {
+        std::optional<FontChoice> answer;
+        int16_t used;
+        const char* font;
+    };
+    const Case cases[] = {{FontChoice{"DejaVu Sans", 10, false, false}, 1, "DejaVu Sans"},
+                          {FontChoice{"MS Sans Serif", 10, false, false}, 0, "MS Sans Serif"},
+                          {std::nullopt, 0, "before"},
+                          {FontChoice{"  ", 10, false, false}, 0, "before"}};
+    for (const Case& c : cases) {
+        UseScreenFont = 0;
+        ScreenFontName = "before";
+        OptionsFRM form;
+        form.SavedFlag = -1;
+        ui_->messages.clear();
+        ui_->answerFont(c.answer);
+        form.OptionCHK[11]->setChecked(true);
+        ASSERT_EQ(ui_->messages.size(), 1u) << c.font;
+        EXPECT_EQ(ui_->messages[0].text.rfind("It is recommended", 0), 0u);
+        EXPECT_EQ(UseScreenFont, c.used) << c.font;
+        EXPECT_EQ(ScreenFontName, c.font);
+        EXPECT_TRUE(form.OptionCHK[11]->isChecked());
+        form.OptionCHK[11]->setChecked(false);
+        EXPECT_EQ(UseScreenFont, c.used) << "unticking changes nothing until the save";
+    }
+}
+
 TEST_F(OptionsFormTest, TheSpacingWarningComesOnceAboveNinetyFive)
 {
     OptionsFRM form;
