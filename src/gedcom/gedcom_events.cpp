@@ -172,11 +172,10 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         } else if (Starts("2 ASSO")) {
             ReadWitness();
             continue;
-        } else if (TakeSourceLine()) {
-        } else if (IsDeeperLine(GedLine)) {
+        } else if (!TakeSourceLine()) {
+            if (!IsDeeperLine(GedLine))
+                break;
             PassOver();
-        } else {
-            break;
         }
         NextLine();
     }
@@ -262,6 +261,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     const int type = item_.EventType;
     if ((Starts("3 ADOP HUSB") || Starts("3 ADOP WIFE") || Starts("3 ADOP BOTH")) && type == AdoptionEvent &&
         HasChildRelationTags == 1) {
+        // The families say who adopted the child.
     } else if (Starts("2 _EVN")) {
         item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
     } else if (Starts("3 NOTE") && !item_.EventPlace.empty() && !PlaceNoteIgnored && PlaceIsStored()) {
@@ -269,6 +269,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         PlaceNoteIgnored = true;
         return ReadLaterEventLine();
     } else if (Starts("3 MAP")) {
+        // Its coordinates follow on their own lines.
     } else if (Starts("4 LONG")) {
         item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
     } else if (Starts("4 LATI")) {
@@ -279,11 +280,10 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&
                !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
-    } else if (TakeSourceLine()) {
-    } else if (IsDeeperLine(GedLine)) {
+    } else if (!TakeSourceLine()) {
+        if (!IsDeeperLine(GedLine))
+            return EventStep::EventEnds;
         PassOver();
-    } else {
-        return EventStep::EventEnds;
     }
     NextLine();
     return EventStep::Taken;
