@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "common/language_fixture.h"
 #include "common/options.h"
+#include "platform/geometry.h"
+#include "platform/window_registry.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 
@@ -130,6 +132,28 @@ TEST_F(LangFormTest, AnEntryNamesTheBaseNameBeforeADotInItsFirstNineCharacters)
     EXPECT_EQ(LanguageListEntry(folder_.folder() / "LONGNAME1.KWW"), "LONGNAME1.KWW" + std::string(7, ' ') + "\tLong");
     EXPECT_EQ(LanguageListEntry(folder_.folder() / "ABCDEFGH.KWW"), "ABCDEFGH" + std::string(7, ' ') + "\tEight");
     EXPECT_EQ(LanguageListEntry(folder_.folder() / "MISSING.KWW"), "MISSING" + std::string(7, ' ') + "\tproblem");
+}
+
+TEST_F(LangFormTest, TheWindowTakesTheMainWindowsSizeAtTheTopLeft)
+{
+    QWidget main;
+    windows().add("KWMain", &main);
+    struct Case {
+        double width, height;
+        double formWidth, formHeight;
+        bool pictureCentred;
+    };
+    for (const Case c : {Case{8000, 6000, 9600, 7200, false}, Case{12000, 9000, 12000, 9000, true}}) {
+        SetTwips(&main, 900, 600, c.width, c.height);
+        LangForm form;
+        EXPECT_EQ(TwipsLeft(&form), 0);
+        EXPECT_EQ(TwipsTop(&form), 0);
+        EXPECT_EQ(TwipsWidth(&form), c.formWidth);
+        EXPECT_EQ(TwipsHeight(&form), c.formHeight);
+        if (c.pictureCentred) {
+            EXPECT_EQ(TwipsLeft(form.Picture1), (c.formWidth - TwipsWidth(form.Picture1)) / 2 - 500);
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
+#include "support/recording_main_view.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -560,6 +561,33 @@ TEST_F(OptionsFormTest, TheNotSavedWarningComesOnceWhicheverWayTheDialogCloses)
         for (const auto& shown : ui_->messages)
             EXPECT_EQ(shown.text, "If you made any changes, you did not save them") << c.what;
     }
+}
+
+TEST_F(OptionsFormTest, ClosingShowsOrHidesTheMainWindowsShortcutButtons)
+{
+    test::RecordingMainView view;
+    for (const bool shown : {true, false}) {
+        {
+            OptionsFRM form;
+            form.CheckButtons->setChecked(shown);
+            form.Form_Activate();
+            EXPECT_EQ(view.frameCaption, "Options");
+            form.SaveCloseopt_Click();
+        }
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(view.controlsVisible[std::make_pair(std::string("Command3D"), i)], shown) << i;
+        EXPECT_EQ(view.controlsVisible[std::make_pair(std::string("Label23"), -1)], shown);
+    }
+}
+
+TEST_F(OptionsFormTest, TheTabStyleChangesAtOnceAndFallsBackWithoutAChoice)
+{
+    OptionsFRM form;
+    form.SavedFlag = -1;
+    form.ComboBoldTabs->setCurrentIndex(2);
+    EXPECT_EQ(TabBoldMode, 3);
+    form.ComboBoldTabs->setCurrentIndex(-1);
+    EXPECT_EQ(TabBoldMode, 1);
 }
 
 TEST_F(OptionsFormTest, TheTabControlTakesTheHeightOfItsTab)
