@@ -395,6 +395,22 @@ TEST_F(IndividualImportTest, CoordinatesGoOnlyToAPlaceTheEventAdded)
     EXPECT_TRUE(Logged().empty());
 }
 
+TEST_F(IndividualImportTest, TheNoteOfAPlaceAlreadyStoredIsDroppedSilently)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "2 PEDI FOSTER", "1 BIRT", "2 PLAC Leeds", "3 NOTE Old town", "4 CONC ship",
+                      "1 DEAT", "2 PLAC Leeds", "3 NOTE Old town", "4 CONC ship", "1 EVEN Graduated", "1 FAMC @F1@"}),
+              GedcomImportResult::Completed);
+    // The note of the new place is not read yet, so the user sees it in the log.
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"KW num: 1       3 NOTE Old town", "KW num: 1       4 CONC ship"}));
+    // The text of an EVEN line is its place.
+    const std::vector<LocationRecord> places = Locations();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(Trimmed(places[1].PlaceName()), "Graduated");
+    EXPECT_EQ(Events().size(), 3u);
+    // A fostering named before any parent family marks none.
+    EXPECT_EQ(Person(1).ParentRelation(1), " ");
+}
+
 TEST_F(IndividualImportTest, FactsTakeTheirTextFromTheLinePlaceOrType)
 {
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 REFN 17", "1 OCCU Farmer", "2 PLAC Leeds", "2 DATE ABT. 1900", "1 OCCU",
