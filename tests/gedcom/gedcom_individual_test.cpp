@@ -139,7 +139,8 @@ TEST_F(IndividualImportTest, PersonFieldsComeFromNameSexTitleReferenceAndLinks)
     EXPECT_EQ(Trimmed(peter.Title()), "Jr.");
     EXPECT_EQ(peter.Sex(), "1");
     EXPECT_EQ(Trimmed(peter.RefNumber()), "R-17");
-    EXPECT_FALSE(peter.ShortNameKey().isBlank());
+    // The surname taken from the slashes leads the name keys.
+    EXPECT_EQ(peter.LongNameKey(), "VAN DYKE  PETER     ");
     // Families take numbers as their ids are first met: F1 1, F2 2; a third parent family is not kept.
     EXPECT_EQ(peter.ParentFamily(1), "      1");
     EXPECT_EQ(peter.ParentFamily(2), "      2");
