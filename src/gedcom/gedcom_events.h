@@ -17,14 +17,12 @@ namespace kw {
 constexpr int DeathEvent = 13;
 constexpr int AdoptionEvent = 23;
 constexpr int PersonEvenEvent = 140;
-constexpr int ResidenceEvent = 215;
 constexpr int NotLivingEvent = 381;
 constexpr int NeverMarriedEvent = 385;
 constexpr int ReferenceNumberFact = 450;
 constexpr int DeathCauseFact = 570;
 constexpr int AncestorInterestFact = 590;
 constexpr int DescendantInterestFact = 600;
-constexpr int FamilyEvenEvent = 810;
 
 // At most this many witnesses of one event or fact are kept.
 constexpr std::size_t MaxWitnesses = 99;
