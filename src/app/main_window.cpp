@@ -37,6 +37,7 @@ KWMain::KWMain(QWidget* parent) : QWidget(parent), menuBar_(new QMenuBar(this))
     layout->setMenuBar(menuBar_);
     buildMenus();
     buildPanels();
+    buildAboutControls();
     Timer1->setInterval(OpenPanelShowMilliseconds);
     connectControls();
     windows().add("KWMain", this);

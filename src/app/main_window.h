@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QFrame;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
@@ -161,6 +162,33 @@ public:
     std::string Dir1Path() const;
     void setDir1Path(const std::string& folder);
 
+    // About box, contact panel, shortcut buttons and the error-screen test
+    QLabel* VersionLabel;
+    QLabel* info;
+    QPushButton* AboutOKcmd;
+    QPushButton* Command11;
+    QPushButton* Command12;
+    QPushButton* Command13;
+    QPushButton* Command14;
+    QPushButton* Command15;
+    QLabel* Label21;
+    QLabel* Label22;
+    QFrame* Line2;
+    QPushButton* Command18;
+    // The program folder with a trailing separator, stored when the about box opens.
+    std::string ExeFolder;
+    void aboutkw_Click();
+    void AboutOKcmd_Click();
+    void Techsupp_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void NoCMD_Click();
+    void Command3D_Click(int index);
+    void Command18_Click();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +214,10 @@ private:
     void buildOpenPanelX();
     void buildListPanel();
     void connectOpenPanel();
+    // About box and contact panel
+    void buildAboutControls();
+    void connectAboutCommands();
+    void drawContactTable();
     void setFrameSize(const char* item, const char* handler);
     void addControl(const std::string& name, int index, QWidget* widget);
     QLabel* figureLabel(FigureLabel label, int index) const;
