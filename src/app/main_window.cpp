@@ -40,6 +40,7 @@ KWMain::KWMain(QWidget* parent) : QWidget(parent), menuBar_(new QMenuBar(this))
     buildAboutControls();
     Timer1->setInterval(OpenPanelShowMilliseconds);
     connectControls();
+    connectOpenPanel();
     windows().add("KWMain", this);
     setMainWindowView(this);
 }

@@ -17,10 +17,9 @@
 class QAction;
 class QComboBox;
 class QFrame;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QTimer;
@@ -125,7 +124,7 @@ public:
     void exitMNU_Click();
 
     // Open database panel, creating a data folder and the list of databases
-    QTreeView* Dir1;
+    QListWidget* Dir1;
     QLineEdit* NewDirTXT;
     QPushButton* Command2;
     QPushButton* OkOpenCMD;
@@ -214,6 +213,10 @@ private:
     void buildOpenPanelX();
     void buildListPanel();
     void connectOpenPanel();
+    // Lists the folder in Dir1: its parent, itself (highlighted) and its sub-folders.
+    void listFolders(const std::filesystem::path& folder);
+    // Places a control of a panel, in twips, and registers it under its name.
+    void placeControl(const char* name, QWidget* widget, double left, double top, double width, double height);
     // About box and contact panel
     void buildAboutControls();
     void connectAboutCommands();
@@ -227,7 +230,6 @@ private:
     std::map<Key, QAction*> menuItems_;
     std::map<Key, QWidget*> controls_;
     bool busy_ = false;
-    QFileSystemModel* dir1Folders_ = nullptr; // the folders Dir1 lists
 };
 
 // The frame size, in twips, that a window-size item of the Help menu sets on
@@ -238,6 +240,10 @@ std::optional<std::pair<double, double>> FrameSizeFor(const std::string& item, d
 // A database without people and with at most one family: the main window
 // then shows the hints for a first-time user in place of the shortcut buttons.
 bool IsNewDatabase();
+
+// Forgets what belongs to the database being left: the person count of its
+// last backup and the last citation entered.
+void ForgetDatabaseState();
 
 // The open sequence of a data folder: opens the database of DataPath as it
 // stands, rebuilds its recovery file, reads its options and settles WorkPath.

@@ -161,7 +161,7 @@ constexpr MenuRow MenuRows[] = {
 // Menu items that stay disabled until the window or command they open is
 // built. Each one leaves this list when its window arrives.
 constexpr std::string_view PendingMenuItems[] = {
-    "openfile", "openlistdatabase", "statistics", "Qualmenu", "backupdata", "RestoreMNU",
+    "statistics", "Qualmenu", "backupdata", "RestoreMNU",
     "locationchange", "Delloc", "sourcechange", "CombineSourceMNU", "delesour", "SourceMediaMNU",
     "sourcemissingMNU", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX", "GeneralTodoMNU",
     "convertdate", "convert", "gimport", "gedexport", "split", "merge", "GlobalSRMNU", "GlobalREFMNU",

@@ -34,12 +34,7 @@ struct PanelControl {
 };
 constexpr PanelControl PanelControls[] = {
     {"namesLBL", -1, "mainpanel", Kind::Label},   {"Highest", 0, "mainpanel", Kind::Label},
-    {"Label1", -1, "mainpanel", Kind::Label},     {"Label11", -1, "mainpanel", Kind::Label},
-    {"Label12", -1, "mainpanel", Kind::Label},    {"Label13", -1, "mainpanel", Kind::Label},
-    {"CloseStat", -1, "mainpanel", Kind::Button}, {"Command2", -1, "OpenPanelX", Kind::Button},
-    {"Command4", -1, "OpenPanelX", Kind::Button}, {"Label20", -1, "OpenPanelX", Kind::Label},
-    {"Label24", -1, "OpenPanelX", Kind::Label},   {"OkOpenCMD", -1, "Panel3D1", Kind::Button},
-    {"Command3", -1, "Panel3D1", Kind::Button},   {"EditList", -1, "Panel3D1", Kind::Button},
+    {"CloseStat", -1, "mainpanel", Kind::Button}, {"Label24", -1, "OpenPanelX", Kind::Label},
     {"AboutOKcmd", -1, "AboutPanel", Kind::Button},
 };
 
@@ -81,15 +76,8 @@ void KWMain::buildPanels()
     SetTwips(AboutPanel, 0, 1200, 7800, 4005);
     addControl("AboutPanel", -1, AboutPanel);
 
-    OpenPanelX = Hidden(new QWidget(this));
-    SetTwips(OpenPanelX, 0, 1200, 7800, 4005);
-    addControl("OpenPanelX", -1, OpenPanelX);
-    CreateCMD = new QPushButton(QStringLiteral("Create"), OpenPanelX);
-    addControl("CreateCMD", -1, CreateCMD);
-
-    Panel3D1 = Hidden(new QWidget(this));
-    SetTwips(Panel3D1, 0, 1200, 8925, 4005);
-    addControl("Panel3D1", -1, Panel3D1);
+    buildOpenPanelX();
+    buildListPanel();
 
     buildOpenPanel();
     buildStatisticsPanel();
