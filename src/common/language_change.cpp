@@ -74,22 +74,13 @@ std::string LanguageButtonCaption(const std::filesystem::path& file)
     }
 }
 
-// The other installed languages, in name order (the order is the listing's).
+// The other installed languages, in name order.
 std::vector<std::filesystem::path> OtherLanguageFiles()
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    const std::filesystem::path folder = ProgramPath.empty() ? "." : std::filesystem::path(ProgramPath);
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = UCase(entry.path().filename().string());
-        if (!entry.is_regular_file(ec) || name.size() < 4 || name.substr(name.size() - 4) != ".KWW")
-            continue;
-        if (std::find(NotLanguages.begin(), NotLanguages.end(), name) != NotLanguages.end() ||
-            name == UCase(LanguageFile))
-            continue;
-        files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    std::vector<std::filesystem::path> files = InstalledLanguageFiles();
+    std::erase_if(files, [](const std::filesystem::path& file) {
+        return UCase(file.filename().string()) == UCase(LanguageFile);
+    });
     return files;
 }
 
@@ -156,6 +147,22 @@ void PutLanguageInForce(const ProcTrace& trace)
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> InstalledLanguageFiles()
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    const std::filesystem::path folder = ProgramPath.empty() ? "." : std::filesystem::path(ProgramPath);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = UCase(entry.path().filename().string());
+        if (!entry.is_regular_file(ec) || name.size() < 4 || name.substr(name.size() - 4) != ".KWW")
+            continue;
+        if (std::find(NotLanguages.begin(), NotLanguages.end(), name) == NotLanguages.end())
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 void ShowFirstUseLines()
 {

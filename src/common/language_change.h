@@ -5,7 +5,9 @@
 // companion files and records the choice in the options file.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kw {
 
@@ -18,6 +20,10 @@ void ShowFirstUseLines();
 // Captions up to three buttons of the main window with the names of the other
 // installed languages (line 4 of each language file) and shows them.
 void ShowLanguageButtons();
+
+// The language files of the program folder, in name order, without the
+// files that share the extension but hold no language.
+std::vector<std::filesystem::path> InstalledLanguageFiles();
 
 // The change-language command: lets the user pick a language and puts it in force.
 void changelang_Click();

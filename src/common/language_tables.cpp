@@ -362,18 +362,6 @@ void FixFrenchBornDiedTexts()
         MSG[1497] = "Affiche les abr\xe9viations: n. d.";
 }
 
-void SetDateWords()
-{
-    PortraitText = ShortWords[111];
-    LandscapeText = ShortWords[112];
-    MonthNames = ShortWords[120];
-    DayLead = " ";
-    if (MonthStyle == 0 || MonthStyle == 3)
-        MonthNames = UCase(MonthNames);
-    if (MonthStyle == 0 || MonthStyle == 2)
-        DayLead = "0";
-}
-
 // ---- The main window's captions ----------------------------------------------------
 
 enum class CaptionFrom : uint8_t { MainCaption, Message };
@@ -614,6 +602,18 @@ void PostProcess(const LoadState& state)
 }
 
 } // namespace
+
+void SetDateWords()
+{
+    PortraitText = ShortWords[111];
+    LandscapeText = ShortWords[112];
+    MonthNames = ShortWords[120];
+    DayLead = " ";
+    if (MonthStyle == 0 || MonthStyle == 3)
+        MonthNames = UCase(MonthNames);
+    if (MonthStyle == 0 || MonthStyle == 2)
+        DayLead = "0";
+}
 
 void LoadEnglishMessages()
 {

@@ -36,6 +36,10 @@ inline std::vector<std::array<std::string, 17>> FamilyEventWording(1000);
 // (62) before the derived values are set.
 void LoadMessages();
 
+// Takes the words for page orientation and the month names from the short
+// words, the month names in the case and the day lead of the month style.
+void SetDateWords();
+
 // Sets the built-in English texts of MSG 212-6346.
 void LoadEnglishMessages();
 

@@ -297,18 +297,6 @@ void SetAsideLargeAuditLog()
     OpenForAppending(AuditFileNumber, AuditLogFile());
 }
 
-void OpenAuditLog()
-{
-    CloseNumbered(AuditFileNumber);
-    if (CannotWriteHere(OpenForAppending(AuditFileNumber, AuditLogFile()))) {
-        MoveWorkFolder();
-        CloseNumbered(AuditFileNumber);
-        OpenForAppending(AuditFileNumber, AuditLogFile());
-    }
-    if (OpenedFile(AuditFileNumber))
-        SetAsideLargeAuditLog();
-}
-
 void TestWorkFolder()
 {
     CloseNumbered(AuditFileNumber);
@@ -406,6 +394,18 @@ void SettleOpenedDatabase()
 }
 
 } // namespace
+
+void OpenAuditLog()
+{
+    CloseNumbered(AuditFileNumber);
+    if (CannotWriteHere(OpenForAppending(AuditFileNumber, AuditLogFile()))) {
+        MoveWorkFolder();
+        CloseNumbered(AuditFileNumber);
+        OpenForAppending(AuditFileNumber, AuditLogFile());
+    }
+    if (OpenedFile(AuditFileNumber))
+        SetAsideLargeAuditLog();
+}
 
 void OpenFiles()
 {

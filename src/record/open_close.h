@@ -38,4 +38,9 @@ void OpenFiles();
 // Closes the nine files and the audit log; only the first failure is reported.
 void CloseFiles();
 
+// Opens the audit log KWAUDIT.TXT of the work folder for appending as its
+// numbered file, moving to the temporary folder when the work folder cannot be
+// written and setting a log over the size limit aside under the day's date.
+void OpenAuditLog();
+
 } // namespace kw

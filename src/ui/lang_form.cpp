@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* LANGFORM = "LANGFORM";
 constexpr const char* WindowName = "LangForm";
-constexpr std::array NotLanguages{"LANGUAGE.KWW", "WORKFILE.KWW"};
 constexpr std::size_t MaximumLanguages = 50;
 constexpr int LanguageNameLine = 4;
 constexpr int CancelWord = 82;
@@ -65,17 +64,7 @@ std::string LanguageListEntry(const std::filesystem::path& file)
 
 std::vector<std::filesystem::path> LanguageFiles()
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    const std::filesystem::path folder = ProgramPath.empty() ? "." : std::filesystem::path(ProgramPath);
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = UCase(entry.path().filename().string());
-        if (!entry.is_regular_file(ec) || name.size() < 4 || name.substr(name.size() - 4) != ".KWW")
-            continue;
-        if (std::find(NotLanguages.begin(), NotLanguages.end(), name) == NotLanguages.end())
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
+    std::vector<std::filesystem::path> files = InstalledLanguageFiles();
     if (files.size() > MaximumLanguages)
         files.resize(MaximumLanguages);
     return files;

@@ -3,6 +3,7 @@
 #include "common/database_options.h"
 #include "common/error_trap.h"
 #include "common/globals.h"
+#include "common/language_tables.h"
 #include "common/main_window_view.h"
 #include "common/messages.h"
 #include "common/option_table.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
+#include "record/open_close.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -117,7 +119,7 @@ bool OptionsFRM::saveOptions()
             WriteDatabaseOptions();
         CloseNumbered(AuditFileNumber);
         if (AuditOption == 1)
-            OpenNumbered(AuditFileNumber, FindFile(WorkPath, "KWAUDIT.TXT"), FileMode::Append);
+            OpenAuditLog();
     });
     if (saved) {
         SkippingErrors(trace, [] { CreateDataSubFolder(TextFolderMode, "Text", TextFolderName); });
@@ -165,10 +167,7 @@ void OptionsFRM::copyControlsToOptions()
     measureUnitBefore_ = MeasureUnit;
     const int month = SelectedIndex(OptionMonth);
     MonthStyle = static_cast<int16_t>(month >= 0 ? month : 1);
-    MonthNames = ShortWords[120];
-    if (MonthStyle == 0 || MonthStyle == 3)
-        MonthNames = UCase(MonthNames);
-    DayLead = MonthStyle == 0 || MonthStyle == 2 ? "0" : " ";
+    SetDateWords();
     MaxAge = WithinOr(Number16(AgeTXT), 1, 999, 125);
     const std::string mark = fromQt(numsign->text());
     NumberMark = mark.empty() ? int16_t{35} : static_cast<int16_t>(static_cast<unsigned char>(mark[0]));
