@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 constexpr const char* PersonFileName = "KWPERSON.DT6";
+constexpr int PersonTextLength = 9;
 
 bool NamesPersonFileIn(const std::string& commandLine, const std::string& folder)
 {
@@ -31,6 +32,23 @@ std::optional<std::string> CommandLineFileMessage(const std::string& commandLine
         return std::nullopt;
     const std::string& folder = shownFolder ? DataPathShow : DataPath;
     return MSG[1163] + "\r" + commandLine + "\r" + MSG[1164] + " " + MSG[1165] + "\r" + folder + "\r" + MSG[1166];
+}
+
+std::string CommandLinePersonText(const std::string& commandLine)
+{
+    const auto hash = InStr(commandLine, "#");
+    return hash == 0 ? std::string() : Mid(commandLine, hash + 1, PersonTextLength);
+}
+
+std::optional<int32_t> CommandLinePerson(const std::string& commandLine, int32_t nextFreePerson)
+{
+    const std::string text = CommandLinePersonText(commandLine);
+    if (text.empty())
+        return std::nullopt;
+    const double value = Val(text);
+    if (value <= 0 || value >= nextFreePerson)
+        return std::nullopt;
+    return RoundHalfEven(value);
 }
 
 } // namespace kw

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +38,7 @@ KWMain::KWMain(QWidget* parent) : QWidget(parent), menuBar_(new QMenuBar(this))
     layout->setMenuBar(menuBar_);
     buildMenus();
     buildPanels();
+    buildStartControls();
     buildAboutControls();
     Timer1->setInterval(OpenPanelShowMilliseconds);
     connectControls();
@@ -61,6 +63,7 @@ void KWMain::connectControls()
     connect(menuItem("exitMNU"), &QAction::triggered, this, &KWMain::exitMNU_Click);
     NamesPanel->installEventFilter(this);
     connectHelpCommands();
+    connectStartControls();
 }
 
 bool KWMain::eventFilter(QObject* watched, QEvent* event)
@@ -71,6 +74,8 @@ bool KWMain::eventFilter(QObject* watched, QEvent* event)
         MainMessage_DblClick();
     else if (watched == PictureBig && event->type() == QEvent::MouseButtonDblClick)
         PictureBig_DblClick();
+    else if (watched == info && event->type() == QEvent::MouseButtonRelease)
+        info_Click();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QLockFile;
 class QMenuBar;
 class QPushButton;
 class QTimer;
@@ -32,6 +35,13 @@ class PictureBox;
 // Shows the language dialog LangForm modally; installed by the dialog's module.
 // While none is installed, choosing a language ends as if the user cancelled.
 inline std::function<void()> ShowLanguageForm;
+
+// Start-up and timers
+// Opens the edit screen on the start person; installed by the edit screen's module.
+inline std::function<void()> ShowEditScreen;
+// 5555 lets the relationship window RELATEW unload when Timer3 unloads it.
+inline int16_t RelateClosePermit = 0;
+inline constexpr int16_t RelateCloseAllowed = 5555;
 
 class KWMain : public QWidget, public MainWindowView {
     Q_OBJECT
@@ -123,6 +133,20 @@ public:
     void Command1_Click();
     void exitMNU_Click();
 
+    // Start-up, help and timers
+    QLabel* Picture1;
+    QLabel* Label9;
+    QTimer* Timer3;
+    void Form_Load();
+    // True once the start-up ended the program (a second copy, no language file).
+    bool programEnded() const { return programEnded_; }
+    void placeStartPanels();
+    void placeStatisticsPanels();
+    void Editmnu_Click();
+    void tablecontents_Click();
+    void info_Click();
+    void Timer3_Timer();
+
     // Open database panel, creating a data folder and the list of databases
     QListWidget* Dir1;
     QLineEdit* NewDirTXT;
@@ -209,6 +233,13 @@ private:
     void buildButtons();
     void connectControls();
     void connectHelpCommands();
+    // Start-up
+    void buildStartControls();
+    void connectStartControls();
+    void placeBottomPanel(double width);
+    double clientHeight() const;
+    bool programEnded_ = false;
+    std::unique_ptr<QLockFile> instanceLock_; // held while this copy runs
     // Open database panel and list of databases
     void buildOpenPanelX();
     void buildListPanel();
@@ -254,8 +285,8 @@ void OpenDataFolder();
 // stays open and the open database must stay open too.
 bool CloseDatabaseWindows();
 
-// Creates the main window as a child of the frame and shows it.
-KWMain* ShowMainWindow(MDIForm1& frame);
+// Creates the main window as a child of the frame; its Form_Load shows it.
+KWMain* AddMainWindow(MDIForm1& frame);
 
 // The menu items present with their captions but disabled, because the
 // window or command they open is not part of the program yet.

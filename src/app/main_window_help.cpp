@@ -1,16 +1,22 @@
 #include "app/main_window.h"
 
+#include "app/help_file.h"
+#include "app/start_geometry.h"
+
 #include "platform/picture_box.h"
 #include "common/error_trap.h"
+#include "platform/codepage.h"
 #include "platform/geometry.h"
+#include "platform/ui.h"
 #include "platform/window_registry.h"
 #include "record/open_close.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <optional>
 
@@ -61,15 +67,13 @@ std::optional<std::pair<double, double>> FrameSizeFor(const std::string& item, d
 void KWMain::setFrameSize(const char* item, const char* handler)
 {
     ProcTrace trace(handler, KWMAIN);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const auto size = FrameSizeFor(item, PixelsToTwips(screen.width()), PixelsToTwips(screen.height()));
+    const auto [screenWidth, screenHeight] = ScreenTwips();
+    const auto size = FrameSizeFor(item, screenWidth, screenHeight);
     QWidget* frame = windows().find("MDIForm1");
     if (!size || !frame)
         return;
     AboutPanel->hide();
-    frame->setWindowState(frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    SetTwipsWidth(frame, size->first);
-    SetTwipsHeight(frame, size->second);
+    SetFrameSize(*frame, {FrameState::Normal, size->first, size->second});
 }
 
 void KWMain::CloseStat_Click()
@@ -96,8 +100,26 @@ void KWMain::PictureBig_DblClick()
     MainMessage->show();
 }
 
+void KWMain::tablecontents_Click()
+{
+    ProcTrace trace("+tablecontents_Click", KWMAIN);
+    ShowHelp();
+}
+
+// Where the program file lies: the folder noted when the about box opened and the file's name.
+void KWMain::info_Click()
+{
+    ProcTrace trace("+info_Click", KWMAIN);
+    ui().msgBox(ExeFolder + fromQt(QFileInfo(QCoreApplication::applicationFilePath()).fileName()), vbOKOnly);
+}
+
 void KWMain::connectHelpCommands()
 {
+    // F1 opens the help from every window of the program.
+    QAction* contents = menuItem("tablecontents");
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    contents->setShortcutContext(Qt::ApplicationShortcut);
+    connect(contents, &QAction::triggered, this, &KWMain::tablecontents_Click);
     for (const FrameSizeRow& row : FrameSizes)
         connect(menuItem(row.item), &QAction::triggered, this, [this, row] { setFrameSize(row.item, row.handler); });
     connect(static_cast<QPushButton*>(control("CloseStat")), &QPushButton::clicked, this, &KWMain::CloseStat_Click);

@@ -1,5 +1,6 @@
 #include "app/frame_window.h"
 #include "app/main_window.h"
+#include "app/start_geometry.h"
 #include "platform/picture_box.h"
 #include "common/error_trap.h"
 #include "common/globals.h"
@@ -13,9 +14,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -26,16 +28,10 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-// Half of a difference in twips, taken as a whole number first and halved with the fraction dropped.
-int WholeHalf(double difference)
-{
-    return static_cast<int>(std::lround(difference)) / 2;
-}
-
 // Left edge that centres a panel of that width in the main window, 200 twips left of the centre.
 int CentredLeft(double windowWidth, const QWidget* panel)
 {
-    return WholeHalf(windowWidth - TwipsWidth(panel)) - 200;
+    return HalfOf(windowWidth - TwipsWidth(panel)) - 200;
 }
 
 } // namespace
@@ -45,7 +41,7 @@ bool IsNewDatabase()
     return NCODEMAX == 1 && nmarrmax < 3;
 }
 
-KWMain* ShowMainWindow(MDIForm1& frame)
+KWMain* AddMainWindow(MDIForm1& frame)
 {
     auto* main = new KWMain;
     QMdiSubWindow* sub = frame.mdiArea()->addSubWindow(main);
@@ -54,7 +50,13 @@ KWMain* ShowMainWindow(MDIForm1& frame)
             main->Form_Activate();
     });
     QObject::connect(main, &QObject::destroyed, sub, &QObject::deleteLater);
-    sub->show();
+    // The main window's menus stand in the frame's menu bar, above the child
+    // windows, so that the panels placed at the top of the main window leave
+    // them free; they leave with the main window.
+    QMenuBar* menus = main->menuBar();
+    main->layout()->setMenuBar(nullptr);
+    frame.setMenuBar(menus);
+    QObject::connect(main, &QObject::destroyed, menus, &QObject::deleteLater);
     return main;
 }
 
@@ -108,26 +110,36 @@ void KWMain::Form_Resize()
     const double width = TwipsWidth(this);
     const bool wide = width > TwipsWidth(mainpanel);
     SetTwipsLeft(mainpanel, wide ? CentredLeft(width, mainpanel) : 0);
-    SetTwipsLeft(MainMessage, wide ? WholeHalf(width - TwipsWidth(AboutPanel)) - 300 : 0);
+    SetTwipsLeft(MainMessage, wide ? HalfOf(width - TwipsWidth(AboutPanel)) - 300 : 0);
     SetTwipsLeft(WelcomeOneLineLabel, wide ? TwipsLeft(MainMessage) + 100 : 0);
     const QWidget* frame = windows().find("MDIForm1");
     if (PictureBig->isVisibleTo(this))
         SetTwipsLeft(PictureBig, (TwipsWidth(frame ? frame : this) - TwipsWidth(PictureBig)) / 2 - 200);
     SetTwipsLeft(firsttimeuser, CentredLeft(width, firsttimeuser));
+    SetTwipsLeft(OpenPanelX, CentredLeft(width, OpenPanelX));
+    SetTwipsLeft(Panel3D1, CentredLeft(width, Panel3D1));
+    placeBottomPanel(width);
+    DoEvents(50);
+}
+
+double KWMain::clientHeight() const
+{
+    const auto* frame = qobject_cast<const MDIForm1*>(windows().find("MDIForm1"));
+    return frame ? TwipsHeight(frame->mdiArea()) : TwipsHeight(this);
+}
+
+// The bottom panel across the foot of the window, with the language buttons above it.
+void KWMain::placeBottomPanel(double width)
+{
     SetTwipsWidth(PanelBottom, width);
     SetTwipsWidth(PanelPath, width - 500);
     SetTwipsLeft(PanelPath, (TwipsWidth(PanelBottom) - TwipsWidth(PanelPath)) / 2 - 90);
     SetTwipsLeft(Picture4, (TwipsWidth(PanelBottom) - TwipsWidth(Picture4)) / 2);
-    SetTwipsLeft(OpenPanelX, CentredLeft(width, OpenPanelX));
-    SetTwipsLeft(Panel3D1, CentredLeft(width, Panel3D1));
-    const auto* mdiFrame = qobject_cast<const MDIForm1*>(frame);
-    const double innerHeight = mdiFrame ? TwipsHeight(mdiFrame->mdiArea()) : TwipsHeight(this);
-    SetTwipsTop(PanelBottom, innerHeight - 885 - 200);
+    SetTwipsTop(PanelBottom, clientHeight() - 1085);
     SetTwipsTop(Command6, TwipsTop(PanelBottom) - 480);
     for (QPushButton* button : {Command8, Command9, Command10})
         SetTwipsTop(button, TwipsTop(PanelBottom) - 460);
     SetTwipsLeft(Command6, TwipsWidth(PanelBottom) - 2790);
-    DoEvents(50);
 }
 
 void KWMain::resizeEvent(QResizeEvent*)

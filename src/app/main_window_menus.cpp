@@ -175,7 +175,7 @@ constexpr std::string_view PendingMenuItems[] = {
     "missingSourcesrpt", "surnameMNU", "WitListMNU", "todoMNU", "alpha", "alphafirst", "number",
     "reforder", "unconnect", "secondarymnu", "Location", "locevents", "sources", "Group",
     "IndividualMNU", "computeMNU", "reasonablemnu", "graphMNU", "TTMNU", "PictureSum", "UnlinkedMNU",
-    "TimeIndMnu", "AllRelativesMNU", "tablecontents", "changelang", "verifyvbx",
+    "TimeIndMnu", "AllRelativesMNU", "changelang", "verifyvbx",
 };
 
 // Items that are disabled for good: their commands do nothing.

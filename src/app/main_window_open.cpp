@@ -126,6 +126,25 @@ std::error_code MakeFolder(const std::filesystem::path& folder, std::size_t leve
     return error;
 }
 
+// The visible sub-folders of a folder in name order; an unreadable one is passed over.
+std::vector<std::filesystem::path> SubFolders(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> folders;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, std::filesystem::directory_options::skip_permission_denied,
+                                                   error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_directory(ignored) && entry->path().filename().string().front() != '.')
+            folders.push_back(entry->path());
+    }
+    std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
+        return UCase(a.filename().string()) < UCase(b.filename().string());
+    });
+    return folders;
+}
+
 // The folder without its trailing separator, as the file system names it.
 std::filesystem::path FolderPath(const std::string& folder)
 {
@@ -147,25 +166,6 @@ std::string UsablePrinterFont()
         return DefaultPrinterFont;
     const QStringList families = QFontDatabase::families();
     return families.isEmpty() ? DefaultPrinterFont : fromQt(families.front());
-}
-
-// The visible sub-folders of a folder in name order; an unreadable one is passed over.
-std::vector<std::filesystem::path> SubFolders(const std::filesystem::path& folder)
-{
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, std::filesystem::directory_options::skip_permission_denied,
-                                                   error),
-         end;
-         !error && entry != end; entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->is_directory(ignored) && entry->path().filename().string().front() != '.')
-            folders.push_back(entry->path());
-    }
-    std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) {
-        return UCase(a.filename().string()) < UCase(b.filename().string());
-    });
-    return folders;
 }
 
 // The printer takes the printing font; what it accepted becomes the option.

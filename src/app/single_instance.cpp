@@ -2,6 +2,7 @@
 
 #include "common/error_trap.h"
 
+#include <QStandardPaths>
 #include <QString>
 
 namespace kw {
@@ -25,6 +26,14 @@ constexpr const char* EnglishNotice =
     "ZO6 Duzarud is already running.\rHold ALT and press TAB a few times to get back into the running program.";
 
 } // namespace
+
+std::filesystem::path DefaultInstanceLockFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return std::filesystem::path(folder.toStdString()) / "kw6-running.lock";
+}
 
 std::unique_ptr<QLockFile> LockSingleInstance(const std::string& lockFile)
 {

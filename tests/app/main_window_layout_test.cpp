@@ -12,6 +12,8 @@
 #include "common/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
 
 #include <QLabel>
 #include <QPushButton>
@@ -200,9 +202,13 @@ TEST(MainWindowInFrame, TheMainWindowIsAChildOfTheFrameAndLeavesWithIt)
     test::EnsureApp();
     {
         MDIForm1 frame;
-        KWMain* main = ShowMainWindow(frame);
+        KWMain* main = AddMainWindow(frame);
         EXPECT_EQ(windows().find("KWMain"), main);
         EXPECT_TRUE(frame.isAncestorOf(main));
+        EXPECT_EQ(frame.menuWidget(), main->menuBar()) << "the panels at the top of the main window leave the menus free";
+        delete main;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frame.menuWidget(), nullptr);
     }
     EXPECT_FALSE(windows().isLoaded("KWMain"));
     EXPECT_EQ(mainWindowView(), nullptr);

@@ -6,11 +6,13 @@
 #include "common/options.h"
 #include "platform/codepage.h"
 #include "platform/file_lookup.h"
+#include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/runtime.h"
 #include "platform/window_registry.h"
 #include "record/access_state.h"
 #include "record/data_folder.h"
+#include "record/next_numbers.h"
 #include "record/database_creation.h"
 #include "record/open_close.h"
 #include "support/qt_app.h"
@@ -371,6 +373,33 @@ TEST_F(OpenDatabaseTest, OkOpensTheHighlightedFolderAndForgetsTheOldDatabasesSta
     EXPECT_EQ(main->HelpContextID, 100);
 }
 
+TEST_F(OpenDatabaseTest, OkAndCancelShowTheFirstUseHintsWhileTheDatabaseLeftHasNoPerson)
+{
+    struct Case {
+        const char* name;
+        int32_t nextPerson;
+        bool hints;
+    };
+    const Case cases[] = {{"no person", 1, true}, {"one person", 2, false}};
+    const int16_t savedButtons = ShortcutButtonsOption;
+    ShortcutButtonsOption = 1;
+    for (const Case& c : cases) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (ok ? ", OK" : ", Cancel"));
+            main->firsttimeuser->hide();
+            main->ShowShortcutButtons();
+            main->openfile_Click();
+            main->setDir1Path(current());
+            NCODEMAX = c.nextPerson;
+            nmarrmax = 1;
+            ok ? main->OkOpenCMD_Click() : main->Command2_Click();
+            EXPECT_EQ(main->firsttimeuser->isVisibleTo(main.get()), c.hints);
+            EXPECT_EQ(main->Command3D[0]->isVisibleTo(main.get()), !c.hints);
+        }
+    }
+    ShortcutButtonsOption = savedButtons;
+}
+
 TEST_F(OpenDatabaseTest, CancelKeepsTheOpenDatabase)
 {
     main->openfile_Click();
@@ -393,6 +422,32 @@ TEST_F(OpenDatabaseTest, TheNewFolderBoxEnablesCreateAndTheFolderListEnablesOk)
     main->NewDirTXT_GotFocus();
     main->Dir1_GotFocus();
     EXPECT_TRUE(main->OkOpenCMD->isEnabled());
+}
+
+TEST_F(OpenDatabaseTest, PanelsStandCentredAndTheListKeepsToTheLeftEdgeOfANarrowWindow)
+{
+    struct Case {
+        double width; // twips
+        double openPanelLeft;
+        double listLeft;
+    };
+    const Case cases[] = {
+        {12000, (12000 - 7800) / 2 - 200, (12000 - 8925) / 2.0},
+        {10005, (10005 - 7800) / 2 - 200, (10005 - 8925) / 2.0},
+        {9990, (9990 - 7800) / 2 - 200, 30},
+        {7500, (7500 - 7800) / 2 - 200, 30},
+    };
+    SetTwipsTop(main->mainpanel, 1500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        SetTwipsWidth(main.get(), c.width);
+        main->openfile_Click();
+        EXPECT_DOUBLE_EQ(TwipsLeft(main->OpenPanelX), c.openPanelLeft);
+        readList();
+        EXPECT_DOUBLE_EQ(TwipsLeft(main->Panel3D1), c.listLeft);
+        EXPECT_DOUBLE_EQ(TwipsTop(main->Panel3D1), 1500);
+        EXPECT_FALSE(main->OpenPanelX->isVisibleTo(main.get()));
+    }
 }
 
 // ---- The database opened at start ----------------------------------------------------------
