@@ -12,6 +12,7 @@
 #include "bench/common/gedcom_generator.h"
 #include "common/globals.h"
 #include "common/options.h"
+#include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
 #include "platform/btrieve.h"
@@ -65,7 +66,7 @@ int ImportInChild(const fs::path& file, int timePipe)
     GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
     if (scan.Scan(file) != GedcomPreScan::Outcome::Accepted)
         return 3;
-    GedcomImportRun run(scan.OutputFile, GedcomImportHandlers{});
+    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
     run.SetRecordIndex(std::move(scan.RecordIndex));
     const GedcomImportResult result = run.Run();
     CloseFiles();

@@ -461,16 +461,22 @@ GedcomImportResult GedcomImportRun::Run()
 // The recovery file learns every person this run stored.
 void GedcomImportRun::UpdateRecoveryFile()
 {
+    ProcTrace trace("-UpdateRecoveryFile", GEDCOM);
     if (RecoveryFileOpen != 1)
         return;
-    for (const int32_t number : state_->storedPersons) {
-        xcode = number;
-        QuietNotFound = 1;
-        ReadCode();
-        QuietNotFound = 0;
-        if (BtrStatus == B_OK)
-            WriteRecoveryRecord(number);
-    }
+    // A person whose parents' family is not in the database gets blank
+    // parents, quietly; a failed write ends the update and nothing more.
+    const int16_t quiet = QuietNotFound;
+    QuietNotFound = 1;
+    SkippingErrors(trace, [&] {
+        for (const int32_t number : state_->storedPersons) {
+            xcode = number;
+            ReadCode();
+            if (BtrStatus == B_OK)
+                WriteRecoveryRecord(number);
+        }
+    });
+    QuietNotFound = quiet;
 }
 
 } // namespace kw

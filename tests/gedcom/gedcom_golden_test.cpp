@@ -9,6 +9,7 @@
 #include "common/language_tables.h"
 #include "common/messages.h"
 #include "common/options.h"
+#include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
 #include "platform/file_lookup.h"
@@ -56,13 +57,14 @@ TEST(GoldenImportTest, SmallFamilyFile)
 
     GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
     ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
-    GedcomImportRun run(scan.OutputFile, GedcomImportHandlers{});
+    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
     run.SetRecordIndex(scan.RecordIndex);
     const GedcomImportResult result = run.Run();
 
     test::ExpectMatchesGolden(ScanSummary(scan, run, result) + test::DumpDatabase(), "family.dump");
     test::ExpectMatchesGolden(test::ReadTextFile(FindFile(DataPath, "GED.LST"), DataPath, "<data>/"), "family.lst");
-    EXPECT_TRUE(ui->messages.empty());
+    for (const auto& message : ui->messages)
+        ADD_FAILURE() << "message shown: " << message.text;
 }
 
 } // namespace
