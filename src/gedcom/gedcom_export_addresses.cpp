@@ -1,0 +1,155 @@
+#include "gedcom/gedcom_export_run.h"
+
+#include "common/dates.h"
+#include "gedcom/gedcom_export_reading.h"
+#include "platform/btrieve.h"
+#include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/citations_sources.h"
+#include "record/event_readers.h"
+#include "record/other_records.h"
+#include "record/record_ops.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kw {
+
+namespace {
+
+// The _LIST tag of mailing-list flags 1 to 7.
+constexpr std::array<int, 8> ListTagOfFlag = {0, 6, 3, 2, 1, 4, 5, 7};
+
+constexpr char WitnessOfEvent = '3';
+constexpr char WitnessOfFact = '4';
+
+} // namespace
+
+void GedcomExport::writeAddressBlock(char ownerKind, int32_t owner)
+{
+    if (settings_.option(13) != GedYes)
+        return;
+    const auto mail = ReadAddressCopy(ownerKind, owner);
+    if (!mail)
+        return;
+    std::array<std::string, 11> lines;
+    for (std::size_t i = 1; i <= 10; ++i)
+        lines[i] = RTrim(oneLine(mail->Line(i).view()));
+    out_.line("1 RESI");
+    bool addressOpen = false;
+    for (std::size_t i = 1; i <= 5; ++i) {
+        if (Trim(lines[i]).empty())
+            continue;
+        out_.line((addressOpen ? "3 CONT " : "2 ADDR ") + lines[i]);
+        addressOpen = true;
+    }
+    for (std::size_t flag = 1; flag <= 7; ++flag) {
+        if (mail->ListFlag(flag).view() != "1")
+            continue;
+        // The list marks belong under an address line; without address lines
+        // an empty one carries them, so no line jumps a level.
+        if (!addressOpen)
+            out_.line("2 ADDR");
+        addressOpen = true;
+        out_.line("3 _LIST" + std::to_string(ListTagOfFlag[flag]) + " Y");
+    }
+    static constexpr std::array<const char*, 4> heads = {"2 PHON ", "2 FAX ", "2 EMAIL ", "2 WWW "};
+    for (std::size_t i = 6; i <= 9; ++i)
+        if (!Trim(lines[i]).empty())
+            out_.line(heads[i - 6] + lines[i]);
+}
+
+// Every witness record (owner kinds "3" and "4") with the witness's person
+// number, sorted by person and record, read once before the persons.
+void GedcomExport::gatherWitnessLinks()
+{
+    witnessLinks_.clear();
+    witnessAt_ = 0;
+    OtherKey = std::string(1, WitnessOfEvent) + std::string(12, ' ');
+    ReadOtherPlus();
+    while (BtrStatus == B_OK) {
+        const char kind = OtherRec.OwnerKind().view()[0];
+        if (kind != WitnessOfEvent && kind != WitnessOfFact)
+            break;
+        if (OtherRec.RecordType().view() == "0") {
+            const int32_t witness = FieldNumber(OtherRec.Text().view());
+            if (witness > 0)
+                witnessLinks_.emplace_back(witness, FieldNumber(OtherRec.RecordNumber().view()));
+        }
+        ReadOtherNext();
+    }
+    std::sort(witnessLinks_.begin(), witnessLinks_.end());
+}
+
+// Under the "Details excluded" choices, a witness link to an event of a young
+// living person (or of a family with one) is left out.
+bool GedcomExport::hiddenAsLiving(int32_t person)
+{
+    const int16_t privacy = settings_.option(21);
+    if ((privacy != 1 && privacy != 2) || person <= 0)
+        return false;
+    const auto record = ReadPersonCopy(person);
+    if (!record)
+        return false;
+    PersonRec = *record;
+    ReadPersonEvents();
+    const PersonRecord dated = PersonRec;
+    return dated.PrincipalDate(4).isBlank() && !dated.PrincipalDate(1).isBlank() &&
+           ageOf(dated, false) < settings_.ageLimit;
+}
+
+void GedcomExport::writeAssociations(int32_t n)
+{
+    if (!on(2))
+        return;
+    while (witnessAt_ < witnessLinks_.size() && witnessLinks_[witnessAt_].first < n)
+        ++witnessAt_;
+    for (; witnessAt_ < witnessLinks_.size() && witnessLinks_[witnessAt_].first == n; ++witnessAt_) {
+        const int32_t witnessRecord = witnessLinks_[witnessAt_].second;
+        const auto witness = ReadOtherCopy(witnessRecord);
+        if (!witness)
+            continue;
+        const char kind = witness->OwnerKind().view()[0];
+        const int32_t principalNumber = FieldNumber(witness->OwnerNumber().view());
+        char principalKind = ' ';
+        int32_t principal = 0;
+        int32_t eventNumber = 0;
+        if (kind == WitnessOfEvent) {
+            const auto event = ReadEventCopy(principalNumber);
+            if (!event)
+                continue;
+            principalKind = event->OwnerKind().view()[0];
+            principal = FieldNumber(event->OwnerNumber().view());
+            eventNumber = FieldNumber(event->RecordNumber().view());
+        } else if (kind == WitnessOfFact) {
+            const auto fact = ReadOtherCopy(principalNumber);
+            if (!fact)
+                continue;
+            principalKind = fact->OwnerKind().view()[0];
+            principal = FieldNumber(fact->OwnerNumber().view());
+            eventNumber = FieldNumber(fact->RecordNumber().view());
+        }
+        if (principalKind == OwnerPerson) {
+            if (!personWritten(principal) || hiddenAsLiving(principal))
+                continue;
+            out_.line("1 ASSO @I" + std::to_string(principal) + "@");
+            out_.line("2 TYPE INDI");
+        } else if (principalKind == OwnerFamily) {
+            if (!familyWritten(principal))
+                continue;
+            const auto family = ReadFamilyCopy(principal);
+            if (!family || hiddenAsLiving(FieldNumber(family->Husband().view())) ||
+                hiddenAsLiving(FieldNumber(family->Wife().view())))
+                continue;
+            out_.line("1 ASSO @F" + std::to_string(principal) + "@");
+            out_.line("2 TYPE FAM");
+        } else {
+            continue;
+        }
+        out_.line("2 RELA Witness at event _EVN " + std::to_string(eventNumber));
+        if (sourcesOn())
+            writeOwnerCitations(2, CitedWitness, " 0", witnessRecord);
+    }
+}
+
+} // namespace kw

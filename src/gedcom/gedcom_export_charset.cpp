@@ -1,0 +1,126 @@
+#include "gedcom/gedcom_export_charset.h"
+
+#include <algorithm>
+
+namespace kw {
+
+namespace {
+
+// Pair rows of the shared ANSEL table that only a Central European database
+// uses (c and C with caron or acute), and the rows the header leaves out.
+constexpr int CentralRows[] = {33, 34, 39, 40};
+constexpr int TildeARow = 31;
+constexpr int HeaderMissingRows[] = {31, 32, 35, 36, 37, 38};
+constexpr unsigned char TildeALetter = 227;
+
+bool IsAny(int row, const int* first, const int* last) { return std::find(first, last, row) != last; }
+
+std::array<std::string, 256> DosTable()
+{
+    std::array<std::string, 256> table;
+    const auto& fromDos = IbmPcByteMap();
+    // The lowest DOS byte of a letter wins: that is the code page 850 place,
+    // and for a and A with tilde the places the import reads as well.
+    for (int dos = 255; dos >= 128; --dos) {
+        const unsigned char letter = fromDos[dos];
+        if (letter >= 128)
+            table[letter] = std::string(1, static_cast<char>(dos));
+    }
+    return table;
+}
+
+std::array<std::string, 256> Utf8ExportTable(DatabaseCodePageKind page)
+{
+    std::array<std::string, 256> table;
+    const auto& utf8 = Utf8Table(page);
+    for (int byte = 128; byte < 256; ++byte)
+        table[byte] = utf8[byte];
+    return table;
+}
+
+// The ANSEL letters written as one byte: the import's special letters read backwards.
+void AddAnselSingles(std::array<std::string, 256>& table, DatabaseCodePageKind page)
+{
+    GedcomLineConverter reader(GedcomAnsel, page);
+    for (int ansel = 128; ansel < 256; ++ansel) {
+        const std::string letter = reader.Convert(std::string(1, static_cast<char>(ansel)));
+        if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) != ansel)
+            table[static_cast<unsigned char>(letter[0])] = std::string(1, static_cast<char>(ansel));
+    }
+}
+
+void AddAnselPairs(std::array<std::string, 256>& table, bool central, bool header)
+{
+    const auto& pairs = AnselPairs();
+    for (int row = 1; row < static_cast<int>(pairs.size()); ++row) {
+        if (!central && IsAny(row, std::begin(CentralRows), std::end(CentralRows)))
+            continue;
+        if (header && IsAny(row, std::begin(HeaderMissingRows), std::end(HeaderMissingRows)))
+            continue;
+        const unsigned char letter = row == TildeARow ? TildeALetter : pairs[row].codePageByte;
+        table[letter] = {static_cast<char>(pairs[row].mark), pairs[row].letter};
+    }
+}
+
+std::array<std::string, 256> AnselTable(DatabaseCodePageKind page, bool header)
+{
+    std::array<std::string, 256> table;
+    const bool central = !header && page == DatabaseCodePageKind::Central1250;
+    AddAnselSingles(table, central ? page : DatabaseCodePageKind::Western1252);
+    AddAnselPairs(table, central, header);
+    return table;
+}
+
+} // namespace
+
+GedcomValueConverter::GedcomValueConverter(int16_t charSet, DatabaseCodePageKind page) : charSet_(charSet)
+{
+    switch (charSet) {
+    case GedcomAnsel:
+        table_ = AnselTable(page, false);
+        headerTable_ = AnselTable(page, true);
+        break;
+    case GedcomIbmPc:
+        table_ = DosTable();
+        headerTable_ = table_;
+        break;
+    case GedcomUtf8:
+        table_ = Utf8ExportTable(page);
+        headerTable_ = table_;
+        break;
+    default:
+        break;
+    }
+}
+
+std::string GedcomValueConverter::apply(const std::array<std::string, 256>& table, std::string_view value)
+{
+    if (value.find_first_not_of(' ') == std::string_view::npos)
+        return std::string(value);
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (char c : value) {
+        const std::string& replacement = table[static_cast<unsigned char>(c)];
+        if (replacement.empty())
+            out.push_back(c);
+        else
+            out += replacement;
+    }
+    return out;
+}
+
+std::string GedcomValueConverter::convert(std::string_view value) const
+{
+    if (charSet_ == GedcomWindows)
+        return std::string(value);
+    return apply(table_, value);
+}
+
+std::string GedcomValueConverter::convertHeader(std::string_view value) const
+{
+    if (charSet_ == GedcomWindows)
+        return std::string(value);
+    return apply(headerTable_, value);
+}
+
+} // namespace kw

@@ -1,0 +1,40 @@
+#pragma once
+// Database text into the character set of an exported GEDCOM file.
+//
+// Every table here is derived, when the converter is made, from the shared
+// tables of the import (the UTF-8 table, the ANSEL pairs and special letters,
+// the IBM PC byte map), so both directions always agree.
+
+#include "gedcom/gedcom_import_charset.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kw {
+
+class GedcomValueConverter {
+public:
+    GedcomValueConverter(int16_t charSet, DatabaseCodePageKind page);
+
+    // A record value in the file's character set. Each byte is replaced once
+    // (never converted again); a blank or empty value comes back unchanged.
+    std::string convert(std::string_view value) const;
+    // A header value (file name, submitter lines): as convert, except that the
+    // ANSEL header table has no rows for s, z, a and o with caron or tilde and
+    // always reads the bytes as Western letters.
+    std::string convertHeader(std::string_view value) const;
+
+    int16_t charSet() const { return charSet_; }
+
+private:
+    static std::string apply(const std::array<std::string, 256>& table, std::string_view value);
+
+    int16_t charSet_;
+    // Entry b: the bytes written for byte b; empty entries stay as they are.
+    std::array<std::string, 256> table_;
+    std::array<std::string, 256> headerTable_;
+};
+
+} // namespace kw

@@ -1,0 +1,229 @@
+#include "gedcom/gedcom_export_run.h"
+
+#include "gedcom/gedcom_export_reading.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "record/access_state.h"
+#include "record/next_numbers.h"
+#include "record/other_records.h"
+
+#include <array>
+
+namespace kw {
+
+namespace {
+
+std::string Digits(int32_t number) { return std::to_string(number); }
+
+bool Flag(std::string_view field) { return field == "1"; }
+bool Flag(ConstFieldRef field) { return Flag(field.view()); }
+
+// The quality as a GEDCOM certainty: stored 3 is the best (0), 0 the weakest (3).
+std::string Certainty(char quality)
+{
+    if (quality >= '0' && quality <= '3')
+        return std::string(1, static_cast<char>('3' - (quality - '0')));
+    return "";
+}
+
+constexpr std::array<const char*, 16> MediaNames = {
+    "",     "Audio",      "Book",    "Card",       "Electronic", "Fiche",     "Film",  "Magazine",
+    "Manuscript", "Map", "Microfilm", "Newspaper", "Other",      "Photo", "Tombstone", "Video"};
+
+} // namespace
+
+void GedcomExport::writeOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner)
+{
+    for (const SourcePointerRecord& citation : CitationItems(citedKind, owner, subKind))
+        writeCitation(level, citation);
+}
+
+// Marks the source as used; false (with a message when its number lies
+// beyond the sources of the database) when the source is not there to be written.
+bool GedcomExport::markSource(int32_t source)
+{
+    if (source >= static_cast<int32_t>(sourceState_.size())) {
+        const std::string owner = section_ == 1 ? "Problem, the source for an event for person number: "
+                                                : "Problem, the source for an event for marriage record: ";
+        ui().msgBox(owner + Str(current_) + " is not valid.", vbOKOnly);
+        return false;
+    }
+    int8_t& state = sourceState_[static_cast<std::size_t>(source)];
+    if (state == 0)
+        state = ReadSourceCopy(source) ? 1 : 2;
+    if (state == 1)
+        usedSources_[static_cast<std::size_t>(source)] = true;
+    return state == 1;
+}
+
+bool GedcomExport::markRepository(int32_t repository)
+{
+    if (repository <= 0 || repository >= static_cast<int32_t>(repositoryState_.size()))
+        return false;
+    int8_t& state = repositoryState_[static_cast<std::size_t>(repository)];
+    if (state == 0) {
+        const auto mail = ReadMailCopy(repository);
+        state = mail && mail->OwnerKind().view() == "2" ? 1 : 2;
+    }
+    if (state == 1)
+        usedRepositories_[static_cast<std::size_t>(repository)] = true;
+    return state == 1;
+}
+
+void GedcomExport::writeCitation(int level, const SourcePointerRecord& citation)
+{
+    const int32_t source = FieldNumber(citation.SourceNumber().view());
+    if (source < 1 || !markSource(source))
+        return;
+    const int16_t mode = settings_.option(12);
+    const std::string l1 = std::to_string(level + 1);
+    const std::string l2 = std::to_string(level + 2);
+    out_.line(std::to_string(level) + " SOUR @S" + Digits(source) + "@");
+    const std::optional<const SourceRecord> master =
+        settings_.option(14) == 14 || settings_.option(42) == 1 ? ReadSourceCopy(source) : std::nullopt;
+    const bool pageBlank = citation.Page().isBlank();
+    if (settings_.option(42) == 1 && pageBlank && master)
+        out_.line(l1 + " PAGE " + RTrim(oneLine(master->Abbreviation().view())));
+    if ((mode != GedChosenSourceFields || settings_.option(38) != 0) &&
+        !(mode == GedFootnoteFields && !Flag(citation.PrintPage())) && !pageBlank)
+        out_.line(l1 + " PAGE " + RTrim(oneLine(citation.Page().view())));
+    if ((mode != GedChosenSourceFields || settings_.option(36) != 0) &&
+        !(mode == GedFootnoteFields && !Flag(citation.PrintActualText()))) {
+        int32_t note = FieldNumber(citation.ActualTextNote().view());
+        if (note == 0 && settings_.option(14) == 14 && master && !master->Title().isBlank()) {
+            if (!master->ActualTextNote().isBlank() && Flag(master->ActualTextFlag()))
+                note = FieldNumber(master->ActualTextNote().view());
+            else if (!master->CommentsNote().isBlank() && Flag(master->CommentsFlag()))
+                note = FieldNumber(master->CommentsNote().view());
+        }
+        const auto text = ReadNoteText(note);
+        if (text && !Trim(value(*text)).empty()) {
+            out_.line(l1 + " DATA");
+            out_.longValue(l2 + " TEXT ", value(*text), level + 3);
+        }
+    }
+    const char quality = citation.Quality().view()[0];
+    if ((mode != GedChosenSourceFields || settings_.option(39) != 0) && mode != GedFootnoteFields && quality != ' ' &&
+        quality != '4')
+        out_.line(l1 + " QUAY " + Certainty(quality));
+    if (on(1))
+        writeObjectLinks(level + 1, OtherCitationPicture, FieldNumber(citation.RecordNumber().view()));
+    if ((mode != GedChosenSourceFields || settings_.option(37) != 0) &&
+        !(mode == GedFootnoteFields && !Flag(citation.PrintComments())) && !citation.CommentsNote().isBlank()) {
+        const auto text = ReadNoteText(FieldNumber(citation.CommentsNote().view()));
+        if (text && !Trim(value(*text)).empty())
+            out_.longValue(l1 + " NOTE ", value(*text), level + 2);
+    }
+}
+
+void GedcomExport::writeSourceRecords()
+{
+    for (std::size_t n = 1; n < usedSources_.size(); ++n)
+        if (usedSources_[n])
+            writeSourceRecord(static_cast<int32_t>(n));
+}
+
+void GedcomExport::writeSourceRecord(int32_t n)
+{
+    const auto read = ReadSourceCopy(n);
+    if (!read)
+        return;
+    const SourceRecord& source = *read;
+    const int16_t mode = settings_.option(12);
+    auto chosen = [&](int position) { return mode != GedChosenSourceFields || settings_.option(position) == 1; };
+    auto footnote = [&](ConstFieldRef flag) { return !(mode == GedFootnoteFields && !Flag(flag)); };
+    auto noteOf = [&](ConstFieldRef number, ConstFieldRef marker) -> int32_t {
+        return !number.isBlank() && Flag(marker) ? FieldNumber(number.view()) : 0;
+    };
+    const int32_t actualText = noteOf(source.ActualTextNote(), source.ActualTextFlag());
+    const int32_t comments = noteOf(source.CommentsNote(), source.CommentsFlag());
+    out_.line("0 @S" + Digits(n) + "@ SOUR");
+    bool titleWritten = false, publisherWritten = false;
+    if (chosen(27) && footnote(source.PrintAuthor()) && !source.Author().isBlank())
+        out_.line("1 AUTH " + RTrim(oneLine(source.Author().view())));
+    if (chosen(28)) {
+        const bool moveNotes = settings_.option(14) == 14;
+        if (settings_.option(41) == 1 && source.Title().isBlank() &&
+            !(moveNotes && (!source.ActualTextNote().isBlank() || !source.CommentsNote().isBlank()))) {
+            out_.line("1 TITL " + RTrim(oneLine(source.Abbreviation().view())));
+        } else if (!(mode == GedFootnoteFields && !Flag(source.PrintTitle()) && !source.Title().isBlank())) {
+            if (!source.Title().isBlank()) {
+                out_.line("1 TITL " + RTrim(oneLine(source.Title().view())));
+                titleWritten = true;
+            } else if (moveNotes) {
+                const auto text = ReadNoteText(actualText != 0 ? actualText : comments);
+                if (text && !Trim(value(*text)).empty())
+                    out_.longValue("1 TITL ", value(*text), 2);
+            }
+        }
+    }
+    if (chosen(30) && footnote(source.PrintAbbreviation()) && mode != GedSourcesWithoutAbbreviation &&
+        !source.Abbreviation().isBlank())
+        out_.line("1 ABBR " + RTrim(oneLine(source.Abbreviation().view())));
+    if (chosen(29) && footnote(source.PrintPublisherDate()) && !source.PublisherDate().isBlank()) {
+        out_.line("1 PUBL " + RTrim(oneLine(source.PublisherDate().view())));
+        publisherWritten = true;
+    }
+    for (const auto& [position, flag, number, head] :
+         {std::tuple{33, source.PrintActualText(), actualText, "1 TEXT "},
+          std::tuple{34, source.PrintComments(), comments, "1 NOTE "}}) {
+        if (!chosen(position) || !footnote(flag) || number == 0)
+            continue;
+        const auto text = ReadNoteText(number);
+        if (text && !Trim(value(*text)).empty())
+            out_.longValue(head, value(*text), 2);
+    }
+    const int32_t repository = FieldNumber(source.RepositoryNumber().view());
+    if (chosen(31) && mode != GedFootnoteFields && markRepository(repository)) {
+        out_.line("1 REPO @R" + Digits(repository) + "@");
+        const bool callBlank = source.CallNumber().isBlank();
+        if (chosen(32) && !callBlank)
+            out_.line("2 CALN " + Trim(oneLine(source.CallNumber().view())));
+        const int media = static_cast<unsigned char>(source.MediaCode().view()[0]) - '0';
+        if (chosen(26) && media > 0) {
+            if (callBlank)
+                out_.line("2 CALN none");
+            if (media <= 15)
+                out_.line("3 MEDI " + std::string(MediaNames[static_cast<std::size_t>(media)]));
+        }
+    }
+    if (on(1))
+        writeObjectLinks(1, OtherPicture, n);
+    if (Flag(source.Italics()) && titleWritten)
+        out_.line("1 _ITALIC Y");
+    if (publisherWritten)
+        out_.line(Flag(source.Parentheses()) ? "1 _PAREN Y" : "1 _PAREN N");
+}
+
+void GedcomExport::writeRepositoryRecords()
+{
+    for (std::size_t n = 1; n < usedRepositories_.size(); ++n)
+        if (usedRepositories_[n])
+            writeRepositoryRecord(static_cast<int32_t>(n));
+}
+
+void GedcomExport::writeRepositoryRecord(int32_t n)
+{
+    const auto read = ReadMailCopy(n);
+    if (!read)
+        return;
+    std::array<std::string, 11> lines;
+    for (std::size_t i = 1; i <= 10; ++i)
+        lines[i] = RTrim(oneLine(read->Line(i).view()));
+    out_.line("0 @R" + Digits(n) + "@ REPO");
+    if (!lines[1].empty())
+        out_.line("1 NAME " + lines[1]);
+    bool addressOpen = false;
+    for (std::size_t i = 2; i <= 5; ++i) {
+        if (Trim(lines[i]).empty())
+            continue;
+        out_.line((addressOpen ? "2 CONT " : "1 ADDR ") + lines[i]);
+        addressOpen = true;
+    }
+    static constexpr std::array<const char*, 4> heads = {"1 PHON ", "1 FAX ", "1 EMAIL ", "1 WWW "};
+    for (std::size_t i = 6; i <= 9; ++i)
+        if (!Trim(lines[i]).empty())
+            out_.line(heads[i - 6] + lines[i]);
+}
+
+} // namespace kw
