@@ -20,10 +20,11 @@ std::array<std::string, 256> DosTable()
     std::array<std::string, 256> table;
     const auto& fromDos = IbmPcByteMap();
     // The lowest DOS byte of a letter wins: that is the code page 850 place,
-    // and for a and A with tilde the places the import reads as well.
+    // and for a and A with tilde the places the import reads as well. Bytes
+    // the import keeps as they are name no letter.
     for (int dos = 255; dos >= 128; --dos) {
         const unsigned char letter = fromDos[dos];
-        if (letter >= 128)
+        if (letter >= 128 && letter != dos)
             table[letter] = std::string(1, static_cast<char>(dos));
     }
     return table;
