@@ -226,14 +226,14 @@ public:
     {
         while (cursor.nextHead()) {
             const std::string& head = cursor.head();
-            if (head.starts_with("0 TRLR") || LTrim(head).starts_with("0 TRLR"))
+            if (LTrim(head).starts_with("0 TRLR"))
                 return PassEnd::Trailer;
             if (LTrim(head).starts_with("0 EOF")) {
                 ui().beep();
                 ui().msgBox("error - this gedcom file was the old PAF 2.0 format", vbOKOnly);
                 return PassEnd::Trailer;
             }
-            if (IsHeadOf(head, "INDI") && head.find('@') != std::string::npos) {
+            if (IsHeadOf(head, "INDI")) {
                 person(cursor);
             } else if (!passOver(cursor, true)) {
                 return PassEnd::Trailer;
@@ -252,7 +252,7 @@ public:
             const std::string& head = cursor.head();
             if (LTrim(head).starts_with("0 TRLR"))
                 return PassEnd::Trailer;
-            if (s_.handlers.family && IsHeadOf(head, "FAM") && head.find('@') != std::string::npos)
+            if (s_.handlers.family && IsHeadOf(head, "FAM"))
                 family(cursor);
             else
                 cursor.skip([](const std::string&) {});
@@ -420,6 +420,15 @@ GedcomImportResult GedcomImportRun::Run()
         return GedcomImportResult::CannotOpenFile;
     }
     WriteLogHeader(s.file);
+    // GED.LST is closed however the run ends, and what it holds is counted first.
+    struct LogCloser {
+        int64_t& logged;
+        ~LogCloser()
+        {
+            logged = ImportLogLineCount() - LogHeaderLines;
+            CloseImportLog();
+        }
+    } logCloser{s.loggedLines};
     if (s.handlers.runStart)
         s.handlers.runStart(*this);
 
@@ -453,8 +462,6 @@ GedcomImportResult GedcomImportRun::Run()
         s.progress->ShowProgressComplete();
     if (result == GedcomImportResult::Completed)
         UpdateRecoveryFile();
-    s.loggedLines = ImportLogLineCount() - LogHeaderLines;
-    CloseImportLog();
     return result;
 }
 

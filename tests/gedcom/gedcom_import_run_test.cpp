@@ -5,6 +5,8 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "gedcom/gedcom_import_charset.h"
+#include "gedcom/import_log.h"
+#include "platform/kw_error.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
@@ -226,6 +228,21 @@ TEST_F(ImportRunTest, StopOrMissingTrailerLeavesTheDatabaseAsItWas)
         EXPECT_EQ(storedName(3), "<none>");
         EXPECT_EQ(storedName(1), "Already [Here]");
     }
+}
+
+TEST_F(ImportRunTest, ErrorInAReaderLeavesNoHalfImportAndClosesTheLog)
+{
+    GedcomImportHandlers handlers = recordingHandlers();
+    const auto individual = handlers.individual;
+    handlers.individual = [&](GedcomImportRun& run, GedcomRecordLines record) {
+        individual(run, record);
+        if (run.CurrentNumber == 2)
+            throw KwError(5, "Invalid procedure call");
+    };
+    GedcomImportRun run(write(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "0 TRLR"})), handlers);
+    EXPECT_THROW(run.Run(), KwError);
+    EXPECT_EQ(storedName(1), "<none>");
+    EXPECT_FALSE(ImportLogOpen());
 }
 
 TEST_F(ImportRunTest, EveryRunStartsAfresh)
