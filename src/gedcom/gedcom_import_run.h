@@ -100,9 +100,9 @@ using GedcomRecordHandler = std::function<void(GedcomImportRun& run, GedcomRecor
 // A step of the run that is not tied to one record.
 using GedcomRunStep = std::function<void(GedcomImportRun& run)>;
 
-// The handlers of a run, by record kind and by stage. An empty handler passes
-// its records over: they are counted in the log's summary, not logged line
-// by line.
+// The handlers of a run, by record kind and by stage. Records of a kind
+// without a handler are passed over and counted (PassedOverRecords), not
+// logged line by line.
 struct GedcomImportHandlers {
     // Resets the handlers' own per-run state; called before the first pass.
     GedcomRunStep runStart;
