@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimer>
 
@@ -241,8 +242,10 @@ TEST(Help, AClickOnTheProgramLineOfTheAboutPanelTellsWhereTheProgramFileLies)
     test::ScopedScriptedUi ui;
     KWMain main;
     main.ExeFolder = "/opt/kw6/";
+    const QPointingDevice mouse(QStringLiteral("test mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+                        Qt::NoModifier, &mouse);
     QCoreApplication::sendEvent(main.info, &release);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "/opt/kw6/" + fs::path(QCoreApplication::applicationFilePath().toStdString())
@@ -327,6 +330,9 @@ protected:
     KWMain& start()
     {
         frame = std::make_unique<MDIForm1>();
+        // Shown without a window on the screen: no pointer device is made for it, which would
+        // outlive the test application.
+        frame->setAttribute(Qt::WA_DontShowOnScreen);
         KWMain* main = AddMainWindow(*frame);
         main->Timer2->setInterval(0);
         main->Form_Load();

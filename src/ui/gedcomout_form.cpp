@@ -1,0 +1,456 @@
+#include "ui/gedcomout_form.h"
+
+#include "common/error_trap.h"
+#include "common/globals.h"
+#include "common/messages.h"
+#include "common/options.h"
+#include "gedcom/gedcom_export_options.h"
+#include "gedcom/gedcom_export_run.h"
+#include "gedcom/gedcom_import_run.h"
+#include "platform/codepage.h"
+#include "platform/geometry.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "platform/window_registry.h"
+#include "record/next_numbers.h"
+#include "record/record_ops.h"
+#include "record/access_state.h"
+#include "ui/submit_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace kw {
+
+namespace {
+
+constexpr const char* GEDCOMOUT_FILE = "GedcomOut";
+constexpr std::string_view EnglishMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+constexpr const char* InternalNotesCaption = "Include Internal Notes, but not External Notes";
+
+// The privacy list's items by message numbers; the item index is the choice.
+constexpr std::array<std::pair<int, int>, 7> PrivacyMessages = {
+    {{6219, 0}, {6220, 6221}, {6222, 6223}, {6224, 6225}, {6226, 6227}, {7371, 7372}, {7373, 7374}}};
+
+// The charset buttons by index (0 DOS, 1 Windows, 2 ANSEL, 3 UTF-8) and the
+// character set of the file and saved code each stands for.
+constexpr std::array<int16_t, 4> CharsetOfButton = {GedcomIbmPc, GedcomWindows, GedcomAnsel, GedcomUtf8};
+constexpr std::array<int16_t, 4> SavedCodeOfButton = {0, 22, 20, 21};
+
+int16_t YesNo(const QCheckBox* box) { return box->isChecked() ? GedYes : GedNo; }
+int16_t OneZero(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+} // namespace
+
+void ShowGedcomExport()
+{
+    ProcTrace trace("-ShowGedcomExport", GEDCOMOUT_FILE);
+    ReportKind = "GG";
+    GEDCOMOUT window;
+    ui().showModal(window);
+}
+
+GEDCOMOUT::GEDCOMOUT()
+{
+    windows().add("GEDCOMOUT", this);
+    createControls();
+    connectEvents();
+    Form_Load();
+}
+
+GEDCOMOUT::~GEDCOMOUT() = default;
+
+
+void GEDCOMOUT::createControls()
+{
+    setWindowTitle(QStringLiteral("Gedcom"));
+    SetTwips(this, 0, 0, 9600, 7200);
+    pic = new QLabel(this);
+    pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pic->setWordWrap(true);
+    SetTwips(pic, 240, 120, 9120, 4560);
+    OKcmd = new QPushButton(QStringLiteral("All people"), this);
+    SetTwips(OKcmd, 600, 6360, 2400, 495);
+    SelectedCMD = new QPushButton(QStringLiteral("Selected people"), this);
+    SetTwips(SelectedCMD, 3600, 6360, 2400, 495);
+    // The window that chooses the people comes with a later version.
+    SelectedCMD->setEnabled(false);
+    CancelCMD = new QPushButton(QStringLiteral("Cancel"), this);
+    SetTwips(CancelCMD, 6600, 6360, 2400, 495);
+
+    GedPanel = new QWidget(this);
+    SetTwips(GedPanel, 120, 120, 9360, 6120);
+    GedPanel->hide();
+    struct BoxRow {
+        QCheckBox* GEDCOMOUT::*box;
+        const char* caption;
+        bool checked;
+        double left, top;
+    };
+    const std::array<BoxRow, 13> boxes = {{
+        {&GEDCOMOUT::MessageCHK, "Include notes", true, 0, 0},
+        {&GEDCOMOUT::MessSelect, "Select which notes", false, 240, 300},
+        {&GEDCOMOUT::SourceCHK, "Include sources", true, 0, 600},
+        {&GEDCOMOUT::SourcePickCHK, "Only export certain fields of the sources", false, 240, 900},
+        {&GEDCOMOUT::AddressCHK, "Include mailing addresses ", true, 0, 1200},
+        {&GEDCOMOUT::PictureCHK, "Include names of pictures", true, 0, 1500},
+        {&GEDCOMOUT::MediaCHK, "Include names of media files", true, 0, 1800},
+        {&GEDCOMOUT::ToDoCHK, "Include 'to do' items", false, 0, 2100},
+        {&GEDCOMOUT::WitnessCHK, "Include links to witnesses", false, 0, 2400},
+        {&GEDCOMOUT::ChangeDateCHK, "Include date of last change", false, 0, 2700},
+        {&GEDCOMOUT::LatitudeCHK, "Include latitude and longitude for locations", false, 0, 3000},
+        {&GEDCOMOUT::LocationNotesCHK, "Include notes attached to locations", false, 0, 3300},
+        {&GEDCOMOUT::IncludeFlagsCHK, "Include flags", false, 0, 3600},
+    }};
+    for (const BoxRow& row : boxes) {
+        QCheckBox* box = new QCheckBox(QString::fromLatin1(row.caption), GedPanel);
+        box->setChecked(row.checked);
+        SetTwips(box, row.left, row.top, 4800, 285);
+        this->*row.box = box;
+    }
+    // The choice of people and of events comes with the windows that make them.
+    MessSelect->setEnabled(false);
+    SourcePickCHK->setEnabled(false);
+    Option1 = new QRadioButton(QStringLiteral("Export all events"), GedPanel);
+    SetTwips(Option1, 0, 3960, 4800, 285);
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("Select which events to export"), GedPanel);
+    SetTwips(Option2, 0, 4260, 4800, 285);
+    Option2->setEnabled(false);
+
+    FrameCharSet = new QGroupBox(QStringLiteral("Character set in the gedcom file"), GedPanel);
+    SetTwips(FrameCharSet, 5040, 0, 4200, 1560);
+    const std::array<const char*, 4> charsets = {"DOS", "Windows ANSI", "Ansel (normal for gedcom files)", "UTF-8"};
+    for (std::size_t i = 0; i < CharsetOPT.size(); ++i) {
+        CharsetOPT[i] = new QRadioButton(QString::fromLatin1(charsets[i]), FrameCharSet);
+        SetTwips(CharsetOPT[i], 120, 240 + 300 * static_cast<double>(i), 3960, 285);
+    }
+    CharsetOPT[2]->setChecked(true);
+    ComboExcludeLiving = new QComboBox(GedPanel);
+    SetTwips(ComboExcludeLiving, 5040, 1680, 4200, 315);
+    AgeTXT = new QLineEdit(QStringLiteral("100"), GedPanel);
+    SetTwips(AgeTXT, 5040, 2100, 900, 315);
+    ConvertEnglish = new QCheckBox(QStringLiteral("Convert dates to English"), GedPanel);
+    SetTwips(ConvertEnglish, 5040, 2520, 4200, 285);
+    ConvertEnglish->setChecked(true);
+    ConvertEnglish->hide();
+    CommandMaximum = new QPushButton(QStringLiteral("Click this button to set for maximum export of information"), GedPanel);
+    SetTwips(CommandMaximum, 0, 4680, 9240, 435);
+    CommandMaximum->hide();
+    Label1 = new QLabel(GedPanel);
+    SetTwips(Label1, 0, 5280, 9240, 285);
+    OK2CMD = new QPushButton(QStringLiteral("OK"), this);
+    SetTwips(OK2CMD, 2400, 6360, 1800, 495);
+    OK2CMD->hide();
+    Cancel2CMD = new QPushButton(QStringLiteral("Cancel"), this);
+    SetTwips(Cancel2CMD, 5400, 6360, 1800, 495);
+    Cancel2CMD->hide();
+    pleasewait = new QLabel(QStringLiteral("Please wait - exporting gedcom file"), this);
+    SetTwips(pleasewait, 240, 5400, 9120, 285);
+    pleasewait->hide();
+    Gauge1 = new QProgressBar(this);
+    SetTwips(Gauge1, 240, 5760, 9120, 315);
+    Gauge1->hide();
+}
+
+void GEDCOMOUT::connectEvents()
+{
+    connect(OKcmd, &QPushButton::clicked, this, &GEDCOMOUT::OKcmd_Click);
+    connect(CancelCMD, &QPushButton::clicked, this, &GEDCOMOUT::CancelCMD_Click);
+    connect(OK2CMD, &QPushButton::clicked, this, &GEDCOMOUT::OK2CMD_Click);
+    connect(Cancel2CMD, &QPushButton::clicked, this, &GEDCOMOUT::Cancel2CMD_Click);
+    connect(CommandMaximum, &QPushButton::clicked, this, &GEDCOMOUT::CommandMaximum_Click);
+    connect(MessageCHK, &QCheckBox::clicked, this, &GEDCOMOUT::MessageCHK_Click);
+    connect(MessSelect, &QCheckBox::clicked, this, &GEDCOMOUT::MessSelect_Click);
+    connect(ConvertEnglish, &QCheckBox::clicked, this, &GEDCOMOUT::ConvertEnglish_Click);
+}
+
+void GEDCOMOUT::fillPrivacyList()
+{
+    const QSignalBlocker block(ComboExcludeLiving);
+    ComboExcludeLiving->clear();
+    for (const auto& [first, second] : PrivacyMessages) {
+        const std::string text = second == 0 ? MSG[first] : MSG[first] + " " + MSG[second];
+        ComboExcludeLiving->addItem(toQt(text));
+    }
+    ComboExcludeLiving->setCurrentIndex(0);
+}
+
+void GEDCOMOUT::Form_Load()
+{
+    ProcTrace trace("+Form_Load", GEDCOMOUT_FILE);
+    GedCharset = GedcomAnsel;
+    GedDatesToEnglish = UCase(Left(MonthNames, 36)) != EnglishMonths ? 1 : 0;
+    ConvertEnglish->setChecked(GedDatesToEnglish == 1);
+    fillPrivacyList();
+    WindowReady = 2;
+    WriteGed();
+}
+
+void GEDCOMOUT::WriteGed()
+{
+    ProcTrace trace("-WriteGed", GEDCOMOUT_FILE);
+    std::string text = "Export a gedcom file\nData folder: " + (Trim(DataPathShow).empty() ? DataPath : DataPathShow) + "\n\n";
+    if (NCODEMAX < 2) {
+        text += "There are no people to export.";
+        OKcmd->setEnabled(false);
+    } else {
+        CountPersons();
+        const int32_t count = BtrStatus == 0 ? xcode : NCODEMAX - 1;
+        text += "Number of people:" + Str(count) + "\n\n" + MSG[6103] + "\n" + MSG[6104] + "\n" + MSG[6105] + " " + MSG[6106];
+    }
+    pic->setText(toQt(text));
+    ReadGedParam();
+}
+
+void GEDCOMOUT::ReadGedParam()
+{
+    ProcTrace trace("-ReadGedParam", GEDCOMOUT_FILE);
+    ReadGedcomExportOptions();
+    const int16_t privacy = GedOptions[21];
+    ComboExcludeLiving->setCurrentIndex(privacy == 1 ? 2 : privacy == 2 ? 1 : privacy >= 3 && privacy <= 6 ? privacy : 0);
+    if (GedOptions[22] >= 1 && GedOptions[22] <= 1000)
+        AgeTXT->setText(QString::number(GedOptions[22]));
+    Option1->setChecked(true);
+    const std::array<QCheckBox*, 6> yesNo = {nullptr, PictureCHK, WitnessCHK, MediaCHK, ToDoCHK, ChangeDateCHK};
+    for (std::size_t n = 1; n < yesNo.size(); ++n)
+        yesNo[n]->setChecked(GedOptions[n] == GedYes);
+    LatitudeCHK->setChecked(GedOptions[9] == 1);
+    for (std::size_t i = 0; i < SavedCodeOfButton.size(); ++i)
+        if (SavedCodeOfButton[i] != 0 && GedOptions[8] == SavedCodeOfButton[i])
+            CharsetOPT[i]->setChecked(true);
+    LocationNotesCHK->setChecked(GedOptions[24] == 1);
+    IncludeFlagsCHK->setChecked(GedOptions[25] == 1);
+    const int16_t sources = GedOptions[12];
+    SourceCHK->setChecked(sources == 24 || sources == 30 || sources == 40 || sources == 50);
+    if (sources != 30 && sources != 40 && sources != 50) {
+        bool anyField = false;
+        for (int n = 26; n <= 40; ++n)
+            anyField = anyField || GedOptions[static_cast<std::size_t>(n)] != 0;
+        if (!anyField)
+            for (int n = 26; n <= 40; ++n)
+                GedOptions[static_cast<std::size_t>(n)] = 1;
+    }
+    AddressCHK->setChecked(GedOptions[13] == GedYes);
+    MessageCHK->setChecked(GedOptions[10] == GedNotes || GedOptions[10] == GedInternalNotesOnly);
+    internalNotesCaption_ = GedOptions[10] == GedInternalNotesOnly;
+    MessageCHK->setText(internalNotesCaption_ ? QString::fromLatin1(InternalNotesCaption) : QStringLiteral("Include notes"));
+}
+
+void GEDCOMOUT::keyPressEvent(QKeyEvent* event)
+{
+    const int shift = event->modifiers() & Qt::ShiftModifier ? 1 : 0;
+    switch (event->key()) {
+    case Qt::Key_F3: Form_KeyDown(114, shift); return;
+    case Qt::Key_F5: Form_KeyDown(116, shift); return;
+    case Qt::Key_F7: Form_KeyDown(118, shift); return;
+    case Qt::Key_F8: Form_KeyDown(119, shift); return;
+    case Qt::Key_F9: Form_KeyDown(120, shift); return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void GEDCOMOUT::Form_KeyDown(int keyCode, int shift)
+{
+    ProcTrace trace("+Form_KeyDown", GEDCOMOUT_FILE);
+    switch (keyCode) {
+    case 114:
+        GedOptions[14] = shift ? 0 : 14;
+        ui().msgBox(shift ? MSG[6291] + " " + MSG[6292] : MSG[6289] + " " + MSG[6290], vbOKOnly);
+        break;
+    case 116: ConvertEnglish->show(); break;
+    case 118:
+        GedOptions[6] = shift ? 0 : 7;
+        ui().msgBox(shift ? "Will NOT also export name SORT field" : MSG[7387], vbOKOnly);
+        break;
+    case 119:
+        internalNotesCaption_ = !internalNotesCaption_;
+        MessageCHK->setText(internalNotesCaption_ ? QString::fromLatin1(InternalNotesCaption) : QStringLiteral("Include notes"));
+        if (internalNotesCaption_)
+            MessageCHK->setChecked(true);
+        GedOptions[10] = internalNotesCaption_ ? GedInternalNotesOnly : GedNotes;
+        break;
+    case 120:
+        GedOptions[16] = shift ? 0 : 16;
+        ui().msgBox(shift ? MSG[6736] + " " + MSG[6737] : MSG[6733] + " " + MSG[6734], vbOKOnly);
+        break;
+    default: break;
+    }
+}
+
+void GEDCOMOUT::MessageCHK_Click()
+{
+    if (!MessageCHK->isChecked())
+        MessSelect->setChecked(false);
+}
+
+void GEDCOMOUT::MessSelect_Click()
+{
+    if (MessSelect->isChecked())
+        MessageCHK->setChecked(true);
+}
+
+void GEDCOMOUT::ConvertEnglish_Click() { GedDatesToEnglish = ConvertEnglish->isChecked() ? 1 : 0; }
+
+void GEDCOMOUT::CommandMaximum_Click()
+{
+    for (QCheckBox* box : {MessageCHK, SourceCHK, AddressCHK, PictureCHK, MediaCHK, ToDoCHK, WitnessCHK, ChangeDateCHK,
+                           LatitudeCHK, LocationNotesCHK, IncludeFlagsCHK})
+        box->setChecked(true);
+    MessSelect->setChecked(false);
+    SourcePickCHK->setChecked(false);
+    ComboExcludeLiving->setCurrentIndex(0);
+    Option1->setChecked(true);
+}
+
+void GEDCOMOUT::CancelCMD_Click()
+{
+    reject();
+}
+
+void GEDCOMOUT::Cancel2CMD_Click()
+{
+    ProcTrace trace("+Cancel2CMD_Click", GEDCOMOUT_FILE);
+    reject();
+}
+
+void GEDCOMOUT::OKcmd_Click()
+{
+    ProcTrace trace("+OKcmd_Click", GEDCOMOUT_FILE);
+    if (WindowReady == 2)
+        OKWrite();
+}
+
+void GEDCOMOUT::OKWrite()
+{
+    ProcTrace trace("-OKWrite", GEDCOMOUT_FILE);
+    FileDialogRequest request;
+    request.title = "Export gedcom file";
+    request.filter = "Gedcom files (*.GED) |*.GED";
+    request.folder = DataPath;
+    const auto chosen = ui().saveFileName(request);
+    const std::string name = chosen ? RTrim(chosen->string()) : "";
+    if (name.empty()) {
+        ui().beep();
+        CancelCMD_Click();
+        return;
+    }
+    OutputFile = std::filesystem::path(name).filename().string().find('.') == std::string::npos ? name + ".GED" : name;
+    std::FILE* probe = std::fopen(OutputFile.c_str(), "wb");
+    if (!probe) {
+        const int error = errno;
+        ui().msgBox("Error opening file: " + OutputFile + "\r\n" + Str(error) + " " + std::strerror(error), vbOKOnly);
+        CancelCMD_Click();
+        return;
+    }
+    std::fclose(probe);
+    Label1->setText(toQt(OutputFile));
+    pic->hide();
+    OKcmd->hide();
+    SelectedCMD->hide();
+    CancelCMD->hide();
+    GedPanel->show();
+    OK2CMD->show();
+    Cancel2CMD->show();
+    CommandMaximum->show();
+    OK2CMD->setFocus();
+}
+
+void GEDCOMOUT::OK2CMD_Click()
+{
+    ProcTrace trace("+OK2CMD_Click", GEDCOMOUT_FILE);
+    OK2CMD->setEnabled(false);
+    CommandMaximum->hide();
+    PrepareWrite();
+}
+
+// The options panel into GedOptions, the character set and the age limit.
+void GEDCOMOUT::takeChoices()
+{
+    GedOptions[7] = 0;
+    for (std::size_t i = 0; i < CharsetOPT.size(); ++i) {
+        if (!CharsetOPT[i]->isChecked())
+            continue;
+        GedCharset = CharsetOfButton[i];
+        if (SavedCodeOfButton[i] != 0)
+            GedOptions[8] = SavedCodeOfButton[i];
+    }
+    GedOptions[9] = OneZero(LatitudeCHK);
+    GedOptions[24] = OneZero(LocationNotesCHK);
+    GedOptions[25] = OneZero(IncludeFlagsCHK);
+    GedOptions[1] = YesNo(PictureCHK);
+    GedOptions[2] = YesNo(WitnessCHK);
+    GedOptions[3] = YesNo(MediaCHK);
+    GedOptions[4] = YesNo(ToDoCHK);
+    GedOptions[5] = YesNo(ChangeDateCHK);
+    GedOptions[13] = YesNo(AddressCHK);
+    if (!SourceCHK->isChecked())
+        GedOptions[12] = GedNo;
+    else if (!SourcePickCHK->isChecked())
+        GedOptions[12] = GedAllSourceFields;
+    GedOptions[10] = !MessageCHK->isChecked() ? GedNo : internalNotesCaption_ ? GedInternalNotesOnly : GedNotes;
+    GedOptions[11] = MessSelect->isChecked() ? GedNoteKindsChosen : GedNo;
+    const int item = ComboExcludeLiving->currentIndex();
+    GedOptions[21] = static_cast<int16_t>(item == 1 ? 2 : item == 2 ? 1 : std::max(item, 0));
+    const std::string ageText = fromQt(AgeTXT->text());
+    const int32_t age = RoundHalfEven(Val(ageText));
+    if (age > 999)
+        ui().msgBox(MSG[1137] + " " + ageText, vbOKOnly);
+    AgeLimit = age < 0 || age > 1000 ? 125 : age;
+    GedOptions[22] = static_cast<int16_t>(AgeLimit);
+}
+
+void GEDCOMOUT::PrepareWrite()
+{
+    ProcTrace trace("-PrepareWrite", GEDCOMOUT_FILE);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    takeChoices();
+    SaveGedcomExportOptions();
+    SubmitFRM submitter;
+    ui().showModal(submitter);
+
+    GedcomExportSettings settings;
+    settings.options = GedOptions;
+    settings.charSet = GedCharset;
+    settings.datesToEnglish = GedDatesToEnglish == 1;
+    settings.ageLimit = AgeLimit;
+    settings.outputFile = OutputFile;
+    settings.fileName = OutputFile;
+    settings.submitterFile = SubmitterFile();
+    settings.pictureList = std::filesystem::path(DataPath) / "KWGedcomPicMedia.TXT";
+    settings.noPartnerLinesMarker = std::filesystem::path(ProgramPath) / "NO_MSTAT.KW";
+    settings.page = CurrentCodePageKind();
+
+    GedPanel->hide();
+    OK2CMD->hide();
+    Cancel2CMD->hide();
+    pleasewait->show();
+    Gauge1->show();
+    const int32_t total = NCODEMAX + nmarrmax;
+    const bool scaled = total > 31999;
+    Gauge1->setMaximum(scaled ? total / 100 : total);
+    GedcomExport run(settings);
+    run.progress = [this, scaled](int32_t visited) {
+        Gauge1->setValue(scaled ? visited / 100 : visited);
+        DoEvents();
+    };
+    const bool written = run.run();
+    Gauge1->setValue(Gauge1->maximum());
+    QApplication::restoreOverrideCursor();
+    ui().msgBox(written ? ShortWords[151] : "Error writing file: " + OutputFile, vbOKOnly);
+    accept();
+}
+
+} // namespace kw

@@ -1,0 +1,103 @@
+#pragma once
+// The GEDCOM export window: what will be exported, the output file, the
+// options panel, and the run with its progress gauge. The run itself is the
+// headless GedcomExport; this window only fills its settings.
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace kw {
+
+struct GedcomExportSettings;
+
+// Opens the export window (the main window's GEDCOM export command).
+void ShowGedcomExport();
+
+class GEDCOMOUT : public QDialog {
+    Q_OBJECT
+public:
+    GEDCOMOUT();
+    ~GEDCOMOUT() override;
+
+    void Form_Load();
+    void Form_KeyDown(int keyCode, int shift);
+    void OKcmd_Click();
+    void CancelCMD_Click();
+    void OK2CMD_Click();
+    void Cancel2CMD_Click();
+    void CommandMaximum_Click();
+    void MessageCHK_Click();
+    void MessSelect_Click();
+    void ConvertEnglish_Click();
+
+    void WriteGed();
+    void ReadGedParam();
+    void OKWrite();
+    void PrepareWrite();
+
+    QLabel* pic;
+    QPushButton* OKcmd;
+    QPushButton* SelectedCMD;
+    QPushButton* CancelCMD;
+    QWidget* GedPanel;
+    QCheckBox* MessageCHK;
+    QCheckBox* MessSelect;
+    QCheckBox* SourceCHK;
+    QCheckBox* SourcePickCHK;
+    QCheckBox* AddressCHK;
+    QCheckBox* PictureCHK;
+    QCheckBox* MediaCHK;
+    QCheckBox* ToDoCHK;
+    QCheckBox* WitnessCHK;
+    QCheckBox* ChangeDateCHK;
+    QCheckBox* LatitudeCHK;
+    QCheckBox* LocationNotesCHK;
+    QCheckBox* IncludeFlagsCHK;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QGroupBox* FrameCharSet;
+    std::array<QRadioButton*, 4> CharsetOPT{};
+    QComboBox* ComboExcludeLiving;
+    QLineEdit* AgeTXT;
+    QCheckBox* ConvertEnglish;
+    QPushButton* CommandMaximum;
+    QPushButton* OK2CMD;
+    QPushButton* Cancel2CMD;
+    QLabel* Label1;
+    QLabel* pleasewait;
+    QProgressBar* Gauge1;
+
+    // 1 once the window has loaded.
+    int16_t WindowReady = 0;
+    int16_t GedCharset = 1;
+    int16_t GedDatesToEnglish = 0;
+    int32_t AgeLimit = 100;
+    // The output file as the user named it.
+    std::string OutputFile;
+
+protected:
+    void keyPressEvent(class QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    void fillPrivacyList();
+    void takeChoices();
+
+    bool internalNotesCaption_ = false;
+};
+
+} // namespace kw
