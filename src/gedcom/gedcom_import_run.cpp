@@ -25,8 +25,10 @@ namespace {
 constexpr const char* GEDCOM = "GEDCOM";
 // The highest person number a record can hold.
 constexpr int32_t LastPersonNumber = 9999999;
-// Persons between two progress reports.
+// Gauge steps between two progress reports.
 constexpr int GaugeInterval = 4;
+// Families that count as one step of the gauge.
+constexpr int64_t FamiliesPerGaugeStep = 4;
 // Below this many families at the end the gauge is shown full.
 constexpr int32_t SmallFamilyCount = 200;
 // Lines logged by the run's header of GED.LST.
@@ -136,6 +138,7 @@ struct GedcomImportRun::State {
     bool writeFailed = false;
     int64_t gaugeCount = 0;
     int gaugeStep = 0;
+    int64_t familiesRead = 0;
     int64_t loggedLines = 0;
     std::map<std::string, int64_t> passedOver;
     std::vector<int32_t> storedPersons;
@@ -378,6 +381,9 @@ private:
         }
         ConvertRecordLines(s_.converter, s_.rawLines, s_.lines);
         s_.handlers.family(run_, s_.lines);
+        // Families move the gauge by a quarter each.
+        if (++s_.familiesRead % FamiliesPerGaugeStep == 0)
+            advanceGauge(1);
     }
 
     void advanceGauge(int amount)
@@ -404,6 +410,7 @@ GedcomImportResult GedcomImportRun::Run()
     s.writeFailed = false;
     s.gaugeCount = 0;
     s.gaugeStep = 0;
+    s.familiesRead = 0;
     s.passedOver.clear();
     s.storedPersons.clear();
     WitnessLines.clear();

@@ -165,6 +165,31 @@ TEST_F(ImportRunTest, FamiliesComeAfterEveryPersonWhateverTheFileOrder)
     EXPECT_TRUE(run.PassedOverRecords().empty());
 }
 
+TEST_F(ImportRunTest, OldFormatsEndThePersonPassButFamiliesStillRun)
+{
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{Lines({"0 HEAD", "1 SOURCE FTW", "0 @I1@ INDI", "0 @F1@ FAM", "0 TRLR"}),
+               "When you create a gedcom file with FTW specify abbreviated tags and no indents "},
+          Case{Lines({"0 HEAD", "0 EOF", "0 @I1@ INDI", "0 @F1@ FAM", "0 TRLR"}),
+               "error - this gedcom file was the old PAF 2.0 format"}}) {
+        ui->messages.clear();
+        persons.clear();
+        int families = 0;
+        GedcomImportHandlers handlers = recordingHandlers();
+        handlers.family = [&](GedcomImportRun&, GedcomRecordLines) { ++families; };
+        GedcomImportRun run(write(c.file), handlers);
+        EXPECT_EQ(run.Run(), GedcomImportResult::Completed);
+        EXPECT_TRUE(persons.empty());
+        EXPECT_EQ(families, 1);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, c.message);
+    }
+}
+
 TEST_F(ImportRunTest, DuplicateIdIsLoggedAndTheRunGoesOn)
 {
     const auto file = write(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME First /One/", "0 @I1@ INDI",
