@@ -165,8 +165,8 @@ inline int16_t AltNamesWhenAdding = 0;
 inline int16_t LocationBlinkOption = 0;
 // "Edito": external editor, 0 none, 1 Notepad, 2 Word, 3 WordPerfect, 4 Ami Pro, 5 the program in "WP".
 inline int16_t EditorChoice = 0;
-// "FullS": start window size, 0 full screen, 1 with the task bar, 2 640x480, 3 800x600,
-// 4 1024x768, 5 FrameWidth x FrameHeight.
+// "FullS": the frame's size at start, 1 maximized, 2 640x480, 3 800x600,
+// 4 1024x768, 5 FrameWidth x FrameHeight; any other value keeps the screen's size.
 inline int16_t StartSize = 0;
 // "AllKi": 1 shows all children on the edit screen by default.
 inline int16_t ShowAllKidsOption = 0;
