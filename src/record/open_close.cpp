@@ -236,6 +236,10 @@ void RememberDataFolder()
     try {
         CloseNumbered(OptionsFileNumber);
         const std::filesystem::path optionsFile = FindFile(ProgramPath, "KWOPTION.P6");
+        // Writing one record into a missing file would leave a file too short
+        // to read; the next start writes a whole new one instead.
+        if (!std::filesystem::exists(optionsFile))
+            return;
         RandomFile options(optionsFile, FolderRecordLength);
         const std::string stored = Mid(options.get(FolderRecord), FolderValueStart, FolderValueWidth);
         if (UCase(RTrim(stored)) == UCase(RTrim(DataPath)))
