@@ -41,7 +41,7 @@ namespace {
 
 using namespace kw;
 
-constexpr int Runs = 5;
+constexpr int Runs = 20;
 constexpr int PageSize = 1000;
 constexpr int ReferenceGroups = 50;
 

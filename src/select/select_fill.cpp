@@ -26,6 +26,7 @@
 #include <QListWidget>
 
 #include <string>
+#include <string_view>
 
 namespace kw {
 
@@ -47,6 +48,20 @@ bool ContainsSurname(const std::string& text, const std::string& surnamePart)
 {
     return text.find(" " + Trim(surnamePart)) != std::string::npos;
 }
+
+// Equal texts, letter case aside.
+bool SameUpper(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperByte(static_cast<unsigned char>(a[i])) != UpperByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The first `length` characters of a text (all of it when shorter).
+std::string_view Head(std::string_view text, std::size_t length) { return text.substr(0, length); }
 
 // True when some position of first..last is a wildcard and a later one is fixed.
 int16_t InnerWildcard(const std::array<int16_t, 21>& flags, int first, int last)
@@ -95,7 +110,7 @@ void SelectF::addPersonLine()
     if (BirthOrder == 1)
         AddBirthOrderLine();
     else
-        AddPersonLine(*List1, PersonLineText(PersonRec.FullName(), ncode), ncode);
+        pendingLines_.add(PersonLineText(PersonRec.FullName(), ncode), ncode);
 }
 
 void SelectF::addAltLine()
@@ -103,7 +118,7 @@ void SelectF::addAltLine()
     if (BirthOrder == 1)
         AddBirthOrderAltLine();
     else
-        AddPersonLine(*List1, AltNameLineText(OtherRec.Text(), ncode), ncode);
+        pendingLines_.add(AltNameLineText(OtherRec.Text(), ncode), ncode);
 }
 
 std::string SelectF::yearText()
@@ -129,6 +144,8 @@ void SelectF::AddBirthOrderAltLine()
     AddPersonLine(*List2, BirthOrderAltLineText(year, OtherRec.Text(), person), person);
 }
 
+void SelectF::flushLines() { pendingLines_.flushInto(*List1); }
+
 // ---- Plain fills -----------------------------------------------------------------------
 
 bool SelectF::shortKeyEquals() const { return PersonRec.ShortNameKey() == NewShortNameKey; }
@@ -136,12 +153,14 @@ bool SelectF::longKeyEquals() const { return PersonRec.LongNameKey() == NewLongN
 
 bool SelectF::givenStartsShort() const
 {
-    return UCase(Left(PersonRec.FullName().view(), GivenLength)) == Mid(NewShortNameKey, 6, GivenLength);
+    const auto length = static_cast<std::size_t>(GivenLength);
+    return SameUpper(Head(PersonRec.FullName().view(), length), std::string_view(NewShortNameKey).substr(5, length));
 }
 
 bool SelectF::givenStartsLong() const
 {
-    return UCase(Left(PersonRec.FullName().view(), GivenLength)) == Mid(NewLongNameKey, 11, GivenLength);
+    const auto length = static_cast<std::size_t>(GivenLength);
+    return SameUpper(Head(PersonRec.FullName().view(), length), std::string_view(NewLongNameKey).substr(10, length));
 }
 
 bool SelectF::surnameStartsShort() const
@@ -156,7 +175,7 @@ bool SelectF::surnameStartsLong() const
 
 bool SelectF::always() const { return true; }
 
-bool SelectF::refEquals() const { return UCase(PersonRec.RefNumber().view()) == UCase(Left(SearchText, 30)); }
+bool SelectF::refEquals() const { return SameUpper(PersonRec.RefNumber().view(), Head(SearchText, 30)); }
 
 void SelectF::plainFill(int16_t key, Condition listed, void (SelectF::*altScan)(), bool altsAfterFullBatch)
 {
@@ -166,13 +185,14 @@ void SelectF::plainFill(int16_t key, Condition listed, void (SelectF::*altScan)(
         CallPersonFile(B_GET_NEXT);
         if (BtrStatus != B_OK || !(this->*listed)())
             break;
-        KeyText = PersonRec.RecordNumber();
-        const int32_t person = KeyToNumber();
+        const int32_t person = ListedPerson();
         addPersonLine();
         KeyNumber = key;
         recordLine(person);
-        if ((BirthOrder != 1 && LineCount == 20) || (BirthOrder == 1 && (LineCount == 40 || LineCount == 60)))
+        if ((BirthOrder != 1 && LineCount == 20) || (BirthOrder == 1 && (LineCount == 40 || LineCount == 60))) {
+            flushLines();
             DoEvents(3);
+        }
     }
     batchFull_ = BtrStatus == B_OK && LineCount >= ListLimit;
     if (LineCount > 0)
@@ -253,8 +273,7 @@ void SelectF::maskFill(int16_t key, char field, int first, int last, int stopFir
     auto addIfMatching = [&] {
         if (MaskState != 1)
             return;
-        KeyText = PersonRec.RecordNumber();
-        const int32_t person = KeyToNumber();
+        const int32_t person = ListedPerson();
         addPersonLine();
         KeyNumber = key;
         recordLine(person);
@@ -419,6 +438,7 @@ void SelectF::altScan(bool (SelectF::*matches)(const std::string&))
 {
     if (!AlsoAltNamesCHK->isChecked())
         return;
+    flushLines();
     DoEvents();
     Label2->show();
     DoEvents();
@@ -432,10 +452,10 @@ void SelectF::altScan(bool (SelectF::*matches)(const std::string&))
             // The list has room for so many lines; further names are not listed.
             if (LineCount >= MaxListLines)
                 break;
-            KeyText = Right(OtherRec.OwnerNumber().view(), 7);
-            const int32_t person = KeyToNumber();
+            const std::string owner = Right(OtherRec.OwnerNumber().view(), 7);
+            const int32_t person = ncode = FieldNumber(owner);
             KeyNumber = 0;
-            SetKeyBuffer(KeyBufPerson, KeyText);
+            SetKeyBuffer(KeyBufPerson, owner);
             if (CallPersonFile(B_GET_EQUAL) == B_OK) {
                 addAltLine();
                 KeyNumber = 1;

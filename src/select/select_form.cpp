@@ -596,6 +596,7 @@ void SelectF::nextPage()
 
 void SelectF::clearLists()
 {
+    pendingLines_ = LineBatch();
     List1->clear();
     List2->clear();
 }
@@ -636,6 +637,7 @@ void SelectF::NameTXT_GotFocus()
 
 void SelectF::EndListFill()
 {
+    flushLines();
     if (AbortFlag != 0)
         return;
     if (BirthOrder == 1) {
@@ -663,6 +665,7 @@ void SelectF::EndListFill()
 
 void SelectF::EndMaskListFill()
 {
+    flushLines();
     QListWidget* list = listInUse();
     if (list->count() == 0) {
         ui().msgBox(windowText(881));

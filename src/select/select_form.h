@@ -21,6 +21,8 @@
 // searches), select_fill.cpp (list lines, fills and alternate names) and
 // select_details.cpp (the details panel).
 
+#include "select/select_lines.h"
+
 #include <QDialog>
 
 #include <array>
@@ -293,6 +295,9 @@ private:
     void fitNameToColumn(double limit);
     std::string marriageLabel() const;
 
+    // Lines of List1 not yet handed to it.
+    LineBatch pendingLines_;
+    void flushLines();
     bool answered_ = false;
     // Where the next page continues: the last person line of the batch (not
     // an alternate-name line after it), and whether the batch was full with

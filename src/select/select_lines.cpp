@@ -4,7 +4,9 @@
 #include "platform/codepage.h"
 #include "platform/runtime.h"
 
+#include <QAbstractItemModel>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace kw {
 
@@ -71,6 +73,28 @@ void AddPersonLine(QListWidget& list, const std::string& text, int32_t person)
     auto* item = new QListWidgetItem(toQt(text));
     item->setData(PersonRole, person);
     list.addItem(item);
+}
+
+void LineBatch::add(const std::string& text, int32_t person)
+{
+    texts_.append(toQt(text));
+    persons_.push_back(person);
+}
+
+void LineBatch::flushInto(QListWidget& list)
+{
+    if (texts_.isEmpty())
+        return;
+    const int first = list.count();
+    list.insertItems(first, texts_);
+    {
+        // The stored number is not shown: the view need not hear of it.
+        const QSignalBlocker quiet(list.model());
+        for (int i = 0; i < texts_.size(); ++i)
+            list.item(first + i)->setData(PersonRole, persons_[static_cast<std::size_t>(i)]);
+    }
+    texts_.clear();
+    persons_.clear();
 }
 
 void AddContinuationLine(QListWidget& list, const std::string& text)

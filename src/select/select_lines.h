@@ -5,8 +5,11 @@
 // never from the text, so a name that happens to hold the sign cannot
 // mislead it. The continuation line that loads the next page keeps no number.
 
+#include <QStringList>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QListWidget;
 class QListWidgetItem;
@@ -31,6 +34,19 @@ std::string BirthYearText(const std::string& born, const std::string& baptized, 
                           int dateFormat);
 
 void AddPersonLine(QListWidget& list, const std::string& text, int32_t person);
+
+// Person lines gathered while a list is filled and added to it in one
+// insertion, which costs the list far less than one insertion per line.
+class LineBatch {
+public:
+    void add(const std::string& text, int32_t person);
+    // Appends the gathered lines to the list (an unsorted one) and forgets them.
+    void flushInto(QListWidget& list);
+
+private:
+    QStringList texts_;
+    std::vector<int32_t> persons_;
+};
 void AddContinuationLine(QListWidget& list, const std::string& text);
 bool IsPersonLine(const QListWidgetItem& item);
 int32_t LinePerson(const QListWidgetItem& item);

@@ -1,6 +1,7 @@
 #include "select/select_person_file.h"
 
 #include "record/access_state.h"
+#include "record/other_records.h"
 #include "record/record_call.h"
 
 #include <QApplication>
@@ -12,6 +13,12 @@ int16_t CallPersonFile(int16_t op)
 {
     LenPerson = PersonRecord::Size;
     return CallRecordManager(op, MainSet.access(DbFile::Person));
+}
+
+int32_t ListedPerson()
+{
+    ncode = FieldNumber(PersonRec.RecordNumber().view());
+    return ncode;
 }
 
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }

@@ -10,6 +10,9 @@ namespace kw {
 // buffer and KeyNumber as they stand, into PersonRec; the status (also in BtrStatus).
 int16_t CallPersonFile(int16_t op);
 
+// The number of the person in PersonRec, also into ncode: the person a list line is made for.
+int32_t ListedPerson();
+
 // The hourglass for as long as the object lives.
 class BusyCursor {
 public:

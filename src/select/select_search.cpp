@@ -230,9 +230,7 @@ void SelectF::firstLine(void (SelectF::*fill)())
 {
     LineCount = 0;
     clearLists();
-    KeyText = PersonRec.RecordNumber();
-    KeyToNumber();
-    const int32_t person = ncode;
+    const int32_t person = ListedPerson();
     const int16_t key = KeyNumber;
     addPersonLine();
     KeyNumber = key;
