@@ -257,6 +257,7 @@ void KWMain::aboutkw_Click()
     ProcTrace trace("+aboutkw_Click", KWMAIN, ProcTrace::WithHandler);
     RunTrapped(trace, [this] {
         SetTwipsLeft(AboutPanel, RoundHalfEven(TwipsWidth(this) - TwipsWidth(AboutPanel)) / 2 - 200);
+        SetTwipsWidth(Label9, TwipsWidth(Picture1));
         OpenPanel->hide();
         Panel3D1->hide();
         HelpContextID = MainHelpContext;

@@ -100,7 +100,9 @@ TEST(AboutTexts, ALongProgramPathIsShortenedInTheCaptionOnly)
 TEST_F(AboutContactTest, TheAboutBoxNamesTheVersionAndTheProgramFile)
 {
     main.OpenPanel->show();
+    SetTwipsWidth(main.Label9, 150);
     main.aboutkw_Click();
+    EXPECT_EQ(TwipsWidth(main.Label9), TwipsWidth(main.Picture1));
     EXPECT_EQ(fromQt(main.VersionLabel->text()), "Kinwell for Windows  6.6.20");
     EXPECT_TRUE(main.AboutPanel->isVisibleTo(&main));
     EXPECT_TRUE(main.info->isVisibleTo(&main));
