@@ -50,7 +50,7 @@ void GedcomExport::writeFamily(int32_t f)
     writeFamilyPartner("1 HUSB @I", marriage.Husband().str(), living);
     writeFamilyPartner("1 WIFE @I", marriage.Wife().str(), living);
     writeChildren(f, marriage);
-    const std::vector<OtherRecord> facts = OtherItems(OwnerFamily, f, OtherFactOrLink);
+    const std::vector<OtherRecord> facts = ownItems(OwnerFamily, f, OtherFactOrLink);
     if (living) {
         if (settings_.option(16) == 16)
             writeMarriageStatus(facts);

@@ -50,7 +50,7 @@ void GedcomExport::writePerson(int32_t n)
     current_ = n;
     if (!personWritten(n))
         return;
-    auto read = ReadPersonCopy(n);
+    const auto read = lastPersonNumber_ == n ? lastPerson_ : ReadPersonCopy(n);
     if (!read)
         return;
     PersonRecord person = *read;
@@ -63,7 +63,7 @@ void GedcomExport::writePerson(int32_t n)
     person.Surname() = value(person.Surname().view());
     out_.line("0 @I" + Digits(n) + "@ INDI");
     if (writeIndividualHead(n, person)) {
-        const std::vector<OtherRecord> facts = OtherItems(OwnerPerson, n, OtherFactOrLink);
+        const std::vector<OtherRecord> facts = ownItems(OwnerPerson, n, OtherFactOrLink);
         writeIndividualEvents(n, facts);
         writeFacts(facts, false);
         if (notesOn())
@@ -141,7 +141,7 @@ void GedcomExport::writeNameLine(const PersonRecord& person)
 
 void GedcomExport::writeAltNames(int32_t n)
 {
-    for (const OtherRecord& alt : OtherItems(OwnerPerson, n, OtherAltName)) {
+    for (const OtherRecord& alt : ownItems(OwnerPerson, n, OtherAltName)) {
         if (FieldNumber(alt.PrintWhere().view()) == NeverPrint)
             continue;
         const int type = TypeOf(alt.TypeCode());

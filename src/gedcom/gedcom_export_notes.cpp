@@ -140,7 +140,7 @@ std::optional<std::string> GedcomExport::noteText(const OtherRecord& link, bool 
 void GedcomExport::writeOwnNotes(char ownerKind, int32_t owner, const std::string& missingWording)
 {
     const bool family = ownerKind == OwnerFamily;
-    for (const OtherRecord& link : OtherItems(ownerKind, owner, OtherTextFile, MaxTextFiles)) {
+    for (const OtherRecord& link : ownItems(ownerKind, owner, OtherTextFile, MaxTextFiles)) {
         if (SkippedLink(link) || !noteKindPasses(WhereOf(link)))
             continue;
         const bool internal = StartsWith(RTrim(link.Text().view()), InternalTextMark);
@@ -182,7 +182,7 @@ void GedcomExport::listFile(const std::string& path)
 void GedcomExport::writeObjects(char ownerKind, int32_t owner)
 {
     if (on(1)) {
-        for (const OtherRecord& picture : OtherItems(ownerKind, owner, OtherPicture, 998)) {
+        for (const OtherRecord& picture : ownItems(ownerKind, owner, OtherPicture, 998)) {
             if (Trim(picture.Text().view()).empty() || WhereOf(picture) == NeverPrint)
                 continue;
             const std::string form = PictureForm(UCase(RTrim(picture.Text().view())));
@@ -201,7 +201,7 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
         }
     }
     if (on(3)) {
-        for (const OtherRecord& media : OtherItems(ownerKind, owner, OtherMedia, 998)) {
+        for (const OtherRecord& media : ownItems(ownerKind, owner, OtherMedia, 998)) {
             if (Trim(media.Text().view()).empty() || WhereOf(media) == NeverPrint)
                 continue;
             const std::string upper = UCase(Trim(media.Text().view()));

@@ -10,6 +10,7 @@
 #include "record/notes.h"
 #include "record/other_records.h"
 #include "record/person_records.h"
+#include "record/record_ops.h"
 #include "record/record_call.h"
 #include "record/record_ops.h"
 
@@ -118,6 +119,19 @@ std::vector<OtherRecord> OtherItems(char ownerKind, int32_t owner, char recordTy
         items.push_back(OtherRec);
         return items.size() < limit;
     });
+    return items;
+}
+
+std::vector<OtherRecord> AllOtherItems(char ownerKind, int32_t owner)
+{
+    std::vector<OtherRecord> items;
+    OtherKey = std::string(1, ownerKind) + Key(owner, 8) + "    ";
+    ReadOtherPlus();
+    while (BtrStatus == B_OK && OtherRec.OwnerKind().view()[0] == ownerKind &&
+           FieldNumber(OtherRec.OwnerNumber().view()) == owner) {
+        items.push_back(OtherRec);
+        ReadOtherNext();
+    }
     return items;
 }
 

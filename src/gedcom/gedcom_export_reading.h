@@ -30,6 +30,8 @@ std::optional<std::string> ReadNoteText(int32_t number);
 
 // The items of one owner and record type in key order, at most `limit`.
 std::vector<OtherRecord> OtherItems(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999);
+// Every item of a person or family, all record types, in key order.
+std::vector<OtherRecord> AllOtherItems(char ownerKind, int32_t owner);
 // The events of a person ("0") or family ("1") in sequence order.
 std::vector<EventRecord> EventItems(char ownerKind, int32_t owner);
 // The citations of an item of one sub-kind in key order, at most 99.

@@ -82,6 +82,10 @@ std::string GedcomExport::date(std::string_view stored) const
 void GedcomExport::writeAll()
 {
     QuietRun quiet;
+    // One transaction over the whole run: every file is locked once, not at
+    // each of the many reads, and the run sees one state of the database.
+    // It writes nothing, so it ends without a commit.
+    RecordTransaction oneReading;
     LoadGedcomTags();
     AgeLimit = settings_.ageLimit;
     noPartnerLines_ = !settings_.noPartnerLinesMarker.empty() && std::filesystem::exists(settings_.noPartnerLinesMarker);
@@ -131,7 +135,7 @@ void GedcomExport::step()
 void GedcomExport::writeTrailerPart()
 {
     if (on(4)) {
-        for (const OtherRecord& item : OtherItems(OwnerPerson, 0, OtherToDo)) {
+        for (const OtherRecord& item : ownItems(OwnerPerson, 0, OtherToDo)) {
             out_.line("0 _TODO");
             writeToDoItem(item, 1);
         }
@@ -233,6 +237,8 @@ bool GedcomExport::personWritten(int32_t person)
         bool written = !settings_.chosen || settings_.chosen->personChosen(person);
         if (written) {
             const auto record = ReadPersonCopy(person);
+            lastPerson_ = record;
+            lastPersonNumber_ = person;
             PersonRecord converted = record.value_or(PersonRecord{});
             converted.FullName() = value(converted.FullName().view());
             written = record && !MarkedNotUsed(converted);
@@ -240,6 +246,20 @@ bool GedcomExport::personWritten(int32_t person)
         state = written ? 1 : 2;
     }
     return state == 1;
+}
+
+std::vector<OtherRecord> GedcomExport::ownItems(char ownerKind, int32_t owner, char recordType, std::size_t limit)
+{
+    if (ownerKind != itemsOwnerKind_ || owner != itemsOwner_) {
+        items_ = AllOtherItems(ownerKind, owner);
+        itemsOwnerKind_ = ownerKind;
+        itemsOwner_ = owner;
+    }
+    std::vector<OtherRecord> chosen;
+    for (const OtherRecord& item : items_)
+        if (item.RecordType().view()[0] == recordType && chosen.size() < limit)
+            chosen.push_back(item);
+    return chosen;
 }
 
 bool GedcomExport::familyLinked(int32_t family, const MarriageRecord& marriage)

@@ -49,6 +49,10 @@ private:
     std::string oneLine(std::string_view text) const;
     std::string date(std::string_view stored) const;
 
+    // The items of one record type of a person or family, read with all its
+    // other items in one walk and kept while the same owner is written.
+    std::vector<OtherRecord> ownItems(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999);
+
     // ---- who is written
     bool personWritten(int32_t person);
     bool familyWritten(int32_t family);
@@ -136,6 +140,12 @@ private:
     // Witness person and witness record, in person order.
     std::vector<std::pair<int32_t, int32_t>> witnessLinks_;
     std::size_t witnessAt_ = 0;
+    char itemsOwnerKind_ = ' ';
+    int32_t itemsOwner_ = -1;
+    std::vector<OtherRecord> items_;
+    // The person personWritten read last, so writing it reads it only once.
+    std::optional<PersonRecord> lastPerson_;
+    int32_t lastPersonNumber_ = 0;
 };
 
 } // namespace kw

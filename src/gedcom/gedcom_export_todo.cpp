@@ -46,7 +46,7 @@ std::string PriorityValue(int code)
 // The to-do items of a person, each under "1 _TODO".
 void GedcomExport::writeToDoItems(int32_t owner, int level)
 {
-    for (const OtherRecord& item : OtherItems(OwnerPerson, owner, OtherToDo)) {
+    for (const OtherRecord& item : ownItems(OwnerPerson, owner, OtherToDo)) {
         out_.line(std::to_string(level - 1) + " _TODO");
         writeToDoItem(item, level);
     }
