@@ -17,6 +17,13 @@ struct VersionNumbers {
 };
 inline constexpr VersionNumbers ProgramVersion{6, 6, 20};
 
+// A web address without its "scheme://" part, as texts write it.
+constexpr std::string_view WithoutScheme(std::string_view address)
+{
+    const auto scheme = address.find("://");
+    return scheme == std::string_view::npos ? address : address.substr(scheme + 3);
+}
+
 // The version as it is shown and sent: a blank, then major.minor.revision (" 6.6.20").
 std::string VersionText();
 
@@ -36,7 +43,7 @@ struct MakerContactData {
 
 inline constexpr MakerContactData MakerContact{
     "https://www.kinwell.example",
-    "https://kinwell.example",
+    "https://kinwell.example.org",
     "kinwell.example",
     "support@kinwell.example",
     "@kinwell.example",

@@ -6,6 +6,7 @@
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
+#include "ui/lang_form.h"
 #include "ui/sorting_form.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kw::setUi(std::make_unique<kw::QtUi>());
     kw::InstallSortingWindow();
+    kw::ShowLanguageForm = &kw::ShowLangForm;
     kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     kw::CommandLine = kw::fromQt(app.arguments().mid(1).join(QLatin1Char(' ')));
 

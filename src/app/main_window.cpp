@@ -63,6 +63,7 @@ void KWMain::connectControls()
     connect(menuItem("exitMNU"), &QAction::triggered, this, &KWMain::exitMNU_Click);
     NamesPanel->installEventFilter(this);
     connectHelpCommands();
+    connectCommands();
     connectStartControls();
 }
 

@@ -132,6 +132,7 @@ public:
     void Timer2_Timer();
     void Command1_Click();
     void exitMNU_Click();
+    void Fixpath_Click(int index);
 
     // Start-up, help and timers
     QLabel* Picture1;
@@ -233,6 +234,7 @@ private:
     void buildButtons();
     void connectControls();
     void connectHelpCommands();
+    void connectCommands();
     // Start-up
     void buildStartControls();
     void connectStartControls();

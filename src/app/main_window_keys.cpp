@@ -66,6 +66,8 @@ void KWMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
                         "KW scale size is: " + Twips(TwipsWidth(this)) + "  x  " + Twips(TwipsHeight(this)) + "\r" +
                         "Mode: 1",
                     vbOKOnly);
+    } else if (key == Qt::Key_F9 && shiftAlone) {
+        Command18->show();
     }
 }
 

@@ -80,14 +80,15 @@ constexpr MenuRow MenuRows[] = {
     {"PalmMNU", -1, "UtilitiesMNU", "Create Palm database"},
     {"CompareMNU", -1, "UtilitiesMNU", "Compare Two Databases"},
     {"FindDupMNU", -1, "UtilitiesMNU", "Find Duplicates in the database"},
-    {"Fixpath", 0, "UtilitiesMNU", "Fix paths of pictures"},
-    {"Fixpath", 1, "UtilitiesMNU", "Fix paths of text files"},
-    {"Fixpath", 2, "UtilitiesMNU", "Fix paths of media files"},
+    {"Fixpath", 0, "UtilitiesMNU", "Fix text path"},
+    {"Fixpath", 1, "UtilitiesMNU", "Fix picture path"},
+    {"Fixpath", 2, "UtilitiesMNU", "Fix media path"},
     {"AddBackMNU", -1, "UtilitiesMNU", "Add back a deleted KW number"},
     {"CreateCustomEventsMNU", -1, "UtilitiesMNU", "Create CustomEvents.KW file"},
     {"EventSearchMNU", -1, "UtilitiesMNU", "Search for invalid Event numbers"},
     {"blankmnu", -1, "UtilitiesMNU", "Blank out the Sort name and Last name"},
     {"rebuildkwperson", -1, "UtilitiesMNU", "rebuild kwperson from kwfixfle.sav"},
+    {"scrambledatesmnu", -1, "UtilitiesMNU", "scramble dates"},
     {"printersetup", -1, "file", "Printer set&up"},
     {"optionm", -1, "file", "Op&tions"},
     {"exitMNU", -1, "file", "E&xit Kinwell"},
@@ -161,31 +162,30 @@ constexpr MenuRow MenuRows[] = {
 // Menu items that stay disabled until the window or command they open is
 // built. Each one leaves this list when its window arrives.
 constexpr std::string_view PendingMenuItems[] = {
-    "statistics", "Qualmenu", "backupdata", "RestoreMNU",
-    "locationchange", "Delloc", "sourcechange", "CombineSourceMNU", "delesour", "SourceMediaMNU",
-    "sourcemissingMNU", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX", "GeneralTodoMNU",
-    "convertdate", "convert", "gimport", "gedexport", "split", "merge", "GlobalSRMNU", "GlobalREFMNU",
-    "GlobalEventmnu", "GlobalNoteMNU", "GlobalDesc2Name", "GlobalMarriageMNU", "RemoveCRcmd",
+    "statistics", "Qualmenu", "backupdata", "RestoreMNU", "locationchange", "Delloc", "sourcechange",
+    "CombineSourceMNU", "delesour", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX",
+    "GeneralTodoMNU", "convertdate", "convert", "gimport", "gedexport", "split", "merge", "GlobalSRMNU",
+    "GlobalREFMNU", "GlobalEventmnu", "GlobalNoteMNU", "GlobalDesc2Name", "GlobalMarriageMNU", "RemoveCRcmd",
     "RemoveCRENDcmd", "AddSourMNU", "importcommaMNU", "convertlastmnu", "Finddt6", "Finddt6one", "FlagMNU",
-    "LimitEventsmnu", "infiniteloopmnu", "PalmMNU", "CompareMNU", "FindDupMNU", "Fixpath", "AddBackMNU",
-    "CreateCustomEventsMNU", "EventSearchMNU", "blankmnu", "rebuildkwperson", "printersetup", "optionm",
-    "Editmnu", "tree", "boxchart", "family4", "descendant", "register", "indent", "CountOfD",
-    "DescMarrRecordsmnu", "Anchart", "collapsed", "colboxmnu", "timeline", "Ahnen", "Ahnencustom",
-    "AncBoxMNU", "AncFanMNU", "alpharep", "numerrep", "refrep", "WordSearch", "birthday", "missingRpt",
-    "missingSourcesrpt", "surnameMNU", "WitListMNU", "todoMNU", "alpha", "alphafirst", "number",
-    "reforder", "unconnect", "secondarymnu", "Location", "locevents", "sources", "Group",
-    "IndividualMNU", "computeMNU", "reasonablemnu", "graphMNU", "TTMNU", "PictureSum", "UnlinkedMNU",
-    "TimeIndMnu", "AllRelativesMNU", "changelang", "verifyvbx",
+    "LimitEventsmnu", "infiniteloopmnu", "PalmMNU", "CompareMNU", "FindDupMNU", "printersetup", "Editmnu",
+    "tree", "boxchart", "family4", "descendant", "register", "indent", "CountOfD", "DescMarrRecordsmnu",
+    "Anchart", "collapsed", "colboxmnu", "timeline", "Ahnen", "Ahnencustom", "AncBoxMNU", "AncFanMNU",
+    "alpharep", "numerrep", "refrep", "WordSearch", "birthday", "missingRpt", "missingSourcesrpt",
+    "surnameMNU", "WitListMNU", "todoMNU", "alpha", "alphafirst", "number", "reforder", "unconnect",
+    "secondarymnu", "Location", "locevents", "sources", "Group", "IndividualMNU", "computeMNU",
+    "reasonablemnu", "graphMNU", "TTMNU", "PictureSum", "UnlinkedMNU", "TimeIndMnu", "AllRelativesMNU",
+    "verifyvbx",
 };
 
 // Items that are disabled for good: their commands do nothing.
 constexpr std::string_view InactiveMenuItems[] = {"convert45", "mnuHelpSearch", "helponhelp"};
 
-// Items hidden until a key reveals them (Shift+F5, Shift+F3).
+// Items hidden until a key reveals them (Shift+F5, Shift+F3); the date
+// scrambling command stays hidden for good.
 constexpr std::string_view HiddenMenuItems[] = {
     "RemoveCRENDcmd", "blankmnu", "convertlastmnu", "GlobalNoteMNU", "EventSearchMNU", "Finddt6one",
     "DeleteREPOX", "sourcemissingMNU", "SourceMediaMNU", "set1280", "importcommaMNU", "GlobalDesc2Name",
-    "CreateCustomEventsMNU", "FindDupMNU",
+    "CreateCustomEventsMNU", "FindDupMNU", "scrambledatesmnu",
 };
 
 template <std::size_t N>

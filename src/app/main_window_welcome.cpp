@@ -1,11 +1,12 @@
 #include "app/main_window.h"
 
-#include "platform/picture_box.h"
+#include "app/about_texts.h"
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
 #include "platform/codepage.h"
 #include "platform/geometry.h"
+#include "platform/picture_box.h"
 #include "platform/runtime.h"
 
 #include <QFont>
@@ -19,10 +20,9 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-constexpr std::string_view MakerWebAddress = "www.kinwell.com";
-constexpr std::string_view MakerSecondWebAddress = "kinwell.org";
+constexpr std::string_view MakerWebAddress = WithoutScheme(MakerContact.webAddress);
+constexpr std::string_view MakerSecondWebAddress = WithoutScheme(MakerContact.secondWebAddress);
 constexpr std::string_view TranslatorWebPage = "translators.htm";
-constexpr std::string_view MakerAddressesLine = "www.kinwell.com   kinwell.org";
 constexpr std::string_view CurrentVersion = "6.6";
 constexpr std::array EarlierVersions{"6.0", "6.1", "6.2", "6.3", "6.4", "6.5"};
 constexpr const char* Indent = "   ";
@@ -41,7 +41,7 @@ std::vector<std::string> WebAddressLines(const std::string& line)
 {
     const std::string lower = LCase(line);
     if (InStr(lower, MakerWebAddress) == 0)
-        return {std::string(MakerAddressesLine)};
+        return {std::string(MakerWebAddress) + Indent + std::string(MakerSecondWebAddress)};
     const int64_t page = InStr(lower, TranslatorWebPage);
     if (page < 2)
         return {line};

@@ -175,7 +175,17 @@ TEST_F(MainLayoutTest, FunctionKeysRevealHiddenCommands)
         EXPECT_FALSE(fresh.menuItem(c.revealed)->isVisible()) << c.revealed;
         fresh.Form_KeyDown(c.key, c.modifiers);
         EXPECT_TRUE(fresh.menuItem(c.revealed)->isVisible()) << c.revealed;
+        EXPECT_FALSE(fresh.menuItem("scrambledatesmnu")->isVisible()) << "no key reveals the date scrambling";
     }
+}
+
+TEST_F(MainLayoutTest, ShiftF9OffersTheErrorScreenTest)
+{
+    EXPECT_TRUE(main.Command18->isHidden());
+    main.Form_KeyDown(Qt::Key_F9, Qt::NoModifier);
+    EXPECT_TRUE(main.Command18->isHidden());
+    main.Form_KeyDown(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_FALSE(main.Command18->isHidden());
 }
 
 TEST_F(MainLayoutTest, F5OffersTheLanguageChange)

@@ -192,11 +192,11 @@ TEST_F(MainWindowTest, WelcomePanelNamesTheCurrentVersionAndSplitsTheWebLine)
         std::vector<std::string> webLines;
     };
     const Case cases[] = {
-        {"Welcome to version 6.3", "See www.kinwell.com and kinwell.org translators.htm", "Welcome to version 6.6",
-         {"   See www.kinwell.com and    kinwell.org ", "   translators.htm"}},
-        {"Hello", "See www.kinwell.com", "Welcome to Kinwell for Windows 6.6", {"   See www.kinwell.com"}},
-        {"6.6 at last", "no address here", "6.6 at last", {"   www.kinwell.com   kinwell.org"}},
-        {"6.6", "www.kinwell.com translators.htm", "6.6", {"   www.kinwell.com ", "   translators.htm"}},
+        {"Welcome to version 6.3", "See www.kinwell.example and kinwell.example.org translators.htm", "Welcome to version 6.6",
+         {"   See www.kinwell.example and    kinwell.example.org ", "   translators.htm"}},
+        {"Hello", "See www.kinwell.example", "Welcome to Kinwell for Windows 6.6", {"   See www.kinwell.example"}},
+        {"6.6 at last", "no address here", "6.6 at last", {"   www.kinwell.example   kinwell.example.org"}},
+        {"6.6", "www.kinwell.example translators.htm", "6.6", {"   www.kinwell.example ", "   translators.htm"}},
     };
     for (const Case& c : cases) {
         MainCaptions[279] = c.welcome;
