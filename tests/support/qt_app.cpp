@@ -11,10 +11,8 @@ QApplication& EnsureApp()
     static int argc = 1;
     static char name[] = "kw6-test";
     static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt tears down its input devices before static objects
-    // go, and an application destroyed after them crashes at exit.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
+    static QApplication app(argc, argv);
+    return app;
 }
 
 } // namespace kw::test
