@@ -5,6 +5,7 @@
 
 #include "common/error_trap.h"
 #include "common/language_change.h"
+#include "gedcom/gedcom_import_dialog.h"
 #include "tools/attachment_paths.h"
 #include "tools/custom_event_builder.h"
 #include "tools/date_scramble.h"
@@ -41,6 +42,7 @@ constexpr CommandRow Commands[] = {
     {"SourceMediaMNU", ShiftImportedSourceMediaCodes},
     {"sourcemissingMNU", ReplaceMissingSourceComments},
     {"scrambledatesmnu", ScrambleDates},
+    {"gimport", ShowGedcomImport},
 };
 
 // The language buttons all open the choice of language; none switches directly.

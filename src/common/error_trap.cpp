@@ -53,14 +53,14 @@ void ShrinkTo(int16_t depth)
     TraceStack.Entries.resize(static_cast<std::size_t>(depth) + 1);
 }
 
-void Push(const std::string& entry, const std::string& fileName, const std::string& procName)
+void Push(const std::string& entry, std::string_view fileName, std::string_view procName)
 {
     auto& stack = TraceStack;
     if (stack.Depth == 0)
         stack.Entries.assign(FreshSlots, std::string());
     if (stack.Depth == std::numeric_limits<int16_t>::max()) {
         // The count cannot go higher; the newest entry takes the top slot.
-        ReportInternalError(6, ErrorDescription(6), "ProcStack", -1, {}, fileName, procName);
+        ReportInternalError(6, ErrorDescription(6), "ProcStack", -1, {}, std::string(fileName), std::string(procName));
     } else {
         ++stack.Depth;
         if (static_cast<std::size_t>(stack.Depth) >= stack.Entries.size())
@@ -135,6 +135,23 @@ void StackOperation(int16_t operation, std::string& fileName, std::string& procN
     ProcStack(operation, fileName, procName, unused);
 }
 
+// One push, pop or cut-back of a ready-made entry, with the same failure
+// handling as ProcStack.
+void StackStep(int16_t operation, const std::string& entry, const char* fileName, const char* procName)
+{
+    TraceStack.LineBreak = "\n";
+    try {
+        if (operation == PushOp)
+            Push(entry, fileName, procName);
+        else if (operation == PopOp)
+            Pop(entry);
+        else
+            CutBack(entry);
+    } catch (const std::exception& e) {
+        ReportInternalError(ErrorNumberOf(e), e.what(), "ProcStack", -1, {}, fileName, procName);
+    }
+}
+
 } // namespace
 
 // A standard-library exception that is not a KwError: running out of memory
@@ -150,9 +167,15 @@ int16_t ErrorNumberOf(const std::exception& e)
     return 51;
 }
 
-std::string StackEntryText(const std::string& fileName, const std::string& procName)
+std::string StackEntryText(std::string_view fileName, std::string_view procName)
 {
-    return Left(procName, 1) + fileName + "(" + Mid(procName, 2) + ")";
+    std::string text;
+    text.reserve(fileName.size() + procName.size() + 2);
+    text.append(procName.substr(0, 1)).append(fileName).append(1, '(');
+    if (procName.size() > 1)
+        text.append(procName.substr(1));
+    text.append(1, ')');
+    return text;
 }
 
 void ProcStack(int16_t operation, const std::string& fileName, std::string& procName,
@@ -272,9 +295,10 @@ void TraceProc(int16_t code, int16_t errorNumber, const std::string& errorText, 
 }
 
 ProcTrace::ProcTrace(const char* procName, const char* fileName, Kind kind)
-    : procName_(procName), fileName_(fileName), kind_(kind), uncaught_(std::uncaught_exceptions())
+    : procName_(procName), fileName_(fileName), kind_(kind), uncaught_(std::uncaught_exceptions()),
+      entry_(StackEntryText(fileName, procName))
 {
-    TraceProc(4, 0, std::string(), fileName_, procName_);
+    StackStep(PushOp, entry_, fileName_, procName_);
 }
 
 ProcTrace::~ProcTrace()
@@ -283,7 +307,9 @@ ProcTrace::~ProcTrace()
     // error came from; the catching procedure's report cuts it away.
     if (std::uncaught_exceptions() > uncaught_)
         return;
-    TraceProc(kind_ == WithHandler ? 5 : 7, 0, std::string(), fileName_, procName_);
+    if (kind_ == NoHandler)
+        StackStep(CutBackOp, entry_, fileName_, procName_);
+    StackStep(PopOp, entry_, fileName_, procName_);
 }
 
 bool RunTrapped(const ProcTrace& trace, const std::function<void()>& body)

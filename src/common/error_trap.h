@@ -28,6 +28,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kw {
@@ -65,7 +66,7 @@ void ProcStack(int16_t operation, const std::string& fileName, std::string& proc
                std::vector<std::string>& list);
 void FindStackEntry(const std::string& fileName, const std::string& procName,
                     const std::vector<std::string>& list, int& top, int& found);
-std::string StackEntryText(const std::string& fileName, const std::string& procName);
+std::string StackEntryText(std::string_view fileName, std::string_view procName);
 void LogError(int16_t errorNumber, const std::string& errorText, const std::string& fileName,
               const std::string& procName);
 void ReportInternalError(int16_t errorNumber, const std::string& errorText, const std::string& failingPart,
@@ -91,6 +92,9 @@ private:
     const char* fileName_;
     Kind kind_;
     int uncaught_;
+    // The stack entry, made once: procedures that run for every record trace
+    // in and out many thousand times a second.
+    std::string entry_;
 };
 
 // Runs a procedure body; an error escaping it (a KwError with its number, any
