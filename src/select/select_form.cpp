@@ -304,7 +304,6 @@ void SelectF::Form_Activate()
     ProcTrace trace("+Form_Activate", SELECTF, ProcTrace::WithHandler);
     answered_ = false;
     RunTrapped(trace, [&] {
-        CancelCMD->setAutoDefault(false);
         if (SkipNextActivation == 1) {
             SkipNextActivation = 0;
             return;
