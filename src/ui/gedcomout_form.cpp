@@ -15,6 +15,8 @@
 #include "record/next_numbers.h"
 #include "record/record_ops.h"
 #include "record/access_state.h"
+#include "ui/note_select_gedcom.h"
+#include "ui/source_select_gedcom.h"
 #include "ui/submit_form.h"
 
 #include <QApplication>
@@ -120,9 +122,6 @@ void GEDCOMOUT::createControls()
         SetTwips(box, row.left, row.top, 4800, 285);
         this->*row.box = box;
     }
-    // The choice of people and of events comes with the windows that make them.
-    MessSelect->setEnabled(false);
-    SourcePickCHK->setEnabled(false);
     Option1 = new QRadioButton(QStringLiteral("Export all events"), GedPanel);
     SetTwips(Option1, 0, 3960, 4800, 285);
     Option1->setChecked(true);
@@ -235,6 +234,7 @@ void GEDCOMOUT::ReadGedParam()
     IncludeFlagsCHK->setChecked(GedOptions[25] == 1);
     const int16_t sources = GedOptions[12];
     SourceCHK->setChecked(sources == 24 || sources == 30 || sources == 40 || sources == 50);
+    SourcePickCHK->setChecked(sources == 30 || sources == 40 || sources == 50);
     if (sources != 30 && sources != 40 && sources != 50) {
         bool anyField = false;
         for (int n = 26; n <= 40; ++n)
@@ -245,6 +245,7 @@ void GEDCOMOUT::ReadGedParam()
     }
     AddressCHK->setChecked(GedOptions[13] == GedYes);
     MessageCHK->setChecked(GedOptions[10] == GedNotes || GedOptions[10] == GedInternalNotesOnly);
+    MessSelect->setChecked(MessageCHK->isChecked() && GedOptions[11] == GedNoteKindsChosen);
     internalNotesCaption_ = GedOptions[10] == GedInternalNotesOnly;
     MessageCHK->setText(internalNotesCaption_ ? QString::fromLatin1(InternalNotesCaption) : QStringLiteral("Include notes"));
 }
@@ -373,6 +374,14 @@ void GEDCOMOUT::OK2CMD_Click()
     ProcTrace trace("+OK2CMD_Click", GEDCOMOUT_FILE);
     OK2CMD->setEnabled(false);
     CommandMaximum->hide();
+    if (MessSelect->isChecked()) {
+        NoteSelectGedcom notes;
+        ui().showModal(notes);
+    }
+    if (SourcePickCHK->isChecked()) {
+        SourceSelectGedcom sources;
+        ui().showModal(sources);
+    }
     PrepareWrite();
 }
 
@@ -432,6 +441,8 @@ void GEDCOMOUT::PrepareWrite()
     settings.pictureList = std::filesystem::path(DataPath) / "KWGedcomPicMedia.TXT";
     settings.noPartnerLinesMarker = std::filesystem::path(ProgramPath) / "NO_MSTAT.KW";
     settings.page = CurrentCodePageKind();
+    for (std::size_t k = 1; k < settings.noteKinds.size(); ++k)
+        settings.noteKinds[k] = NoteWhereChosen[k] == 1;
 
     GedPanel->hide();
     OK2CMD->hide();

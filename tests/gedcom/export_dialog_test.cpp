@@ -6,12 +6,15 @@
 #include "gedcom/gedcom_import_run.h"
 #include "support/qt_app.h"
 #include "ui/gedcomout_form.h"
+#include "ui/note_select_gedcom.h"
+#include "ui/source_select_gedcom.h"
 #include "ui/submit_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,45 @@ TEST_F(ExportDialogTest, SubmitterDialogShowsAndKeepsTheSixLines)
     dialog.Text1[4]->setText("555");
     dialog.Command1_Click();
     EXPECT_EQ("Olwen\r\nLine 1\r\n\r\nLine 3\r\n555\r\n\r\n", FileText(SubmitterFile()));
+}
+
+} // namespace
+} // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+class ExportChoiceWindowsTest : public ExportFixtureTest {
+protected:
+    ExportChoiceWindowsTest() { EnsureApp(); }
+};
+
+TEST_F(ExportChoiceWindowsTest, SourceFieldsWithNoneTickedMeanNoSources)
+{
+    GedOptions[12] = 30;
+    SourceSelectGedcom window;
+    EXPECT_TRUE(window.Option3->isChecked());
+    EXPECT_FALSE(window.FieldCHK[4]->isChecked());
+    EXPECT_TRUE(window.FieldCHK[1]->isChecked());
+    for (QCheckBox* box : window.FieldCHK)
+        box->setChecked(false);
+    window.Command1_Click();
+    EXPECT_EQ(18, GedOptions[12]);
+    ASSERT_EQ(1u, ui->messages.size());
+}
+
+TEST_F(ExportChoiceWindowsTest, NoteKindsAreTheTickedBoxes)
+{
+    NoteWhereChosen.fill(1);
+    NoteSelectGedcom window;
+    window.NoteCHK[2]->setChecked(true);
+    window.NoteCHK[7]->setChecked(true);
+    window.Command1_Click();
+    EXPECT_EQ((std::array<int16_t, 8>{1, 0, 1, 0, 0, 0, 0, 1}), NoteWhereChosen);
+    EXPECT_TRUE(ui->messages.empty());
+    NoteSelectGedcom none;
+    none.Command1_Click();
+    EXPECT_EQ(1u, ui->messages.size());
 }
 
 } // namespace
