@@ -9,6 +9,7 @@
 #include "gedcom/gedcom_individual.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/citations_sources.h"
 #include "record/event_records.h"
 #include "record/locations.h"
 #include "record/next_numbers.h"
@@ -151,6 +152,7 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         return;
     }
     item_ = GedcomEventState{};
+    itemCitations_.clear();
     item_.EventType = factType;
     PlaceNoteIgnored = false;
     itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
@@ -171,6 +173,9 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
             item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
         } else if (Starts("2 ASSO")) {
             ReadWitness();
+            continue;
+        } else if (IsCitationLine(GedLine, 2)) {
+            itemCitations_.push_back(ReadCitationHere());
             continue;
         } else if (!TakeSourceLine()) {
             if (!IsDeeperLine(GedLine))
@@ -195,12 +200,15 @@ void IndividualReader::StoreFact(int factType)
         run_.Ids().StoreEventId(item_.EvnId, 'O', number);
     if (!item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
+    for (const GedcomCitation& citation : itemCitations_)
+        MakeGedCitation(citation, CitedFact, number);
 }
 
 void IndividualReader::ReadEvent(int eventType)
 {
     ProcTrace trace("-ReadEvent", GEDCOM);
     item_ = GedcomEventState{};
+    itemCitations_.clear();
     item_.EventType = eventType;
     PlaceNoteIgnored = false;
     inlineSourceOpen_ = false;
@@ -277,6 +285,9 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     } else if (Starts("2 ASSO")) {
         ReadWitness();
         return EventStep::Taken;
+    } else if (IsCitationLine(GedLine, 2)) {
+        itemCitations_.push_back(ReadCitationHere());
+        return EventStep::Taken;
     } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&
                !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
@@ -289,15 +300,12 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     return EventStep::Taken;
 }
 
-// The source lines under an event or fact: a citation (not read, so the
-// line goes to the log), the text of a source without a record (not kept),
-// its continuation lines, a page and a quality. False for any other line.
+// The lines of a source without a record under an event or fact: its text
+// (not kept), its continuation lines, a page and a quality. False for any
+// other line.
 bool IndividualReader::TakeSourceLine()
 {
-    if (Starts("2 SOUR @")) {
-        inlineSourceOpen_ = false;
-        PassOver();
-    } else if (Starts("2 SOUR")) {
+    if (Starts("2 SOUR")) {
         inlineSourceOpen_ = true;
         inlineSourceRead_ = true;
     } else if (!((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) && !Starts("3 PAGE") &&
@@ -366,8 +374,9 @@ void IndividualReader::StoreEvent()
 {
     ProcTrace trace("-StoreEvent", GEDCOM);
     const int type = item_.EventType;
-    const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || type == DeathEvent ||
-                              type == NotLivingEvent || type == NeverMarriedEvent;
+    // A cited event is kept even without a date or place: the citation needs it.
+    const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !itemCitations_.empty() ||
+                              type == DeathEvent || type == NotLivingEvent || type == NeverMarriedEvent;
     int32_t stored = 0;
     if (worthStoring) {
         const int32_t number = nEVENTmax;
@@ -383,9 +392,12 @@ void IndividualReader::StoreEvent()
         OtherRec.Text() = item_.DeathCause;
         InsertPersonFact(run_.CurrentNumber, EventSeq);
     }
-    // Witnesses of an event that was not kept have nothing to witness.
+    // Witnesses and citations of an event that was not kept have nothing to name.
     if (stored != 0 && !item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerEvent, stored);
+    if (stored != 0)
+        for (const GedcomCitation& citation : itemCitations_)
+            MakeGedCitation(citation, CitedEvent, stored);
 }
 
 } // namespace kw

@@ -6,9 +6,11 @@
 #include "common/error_trap.h"
 #include "common/text_positions.h"
 #include "gedcom/gedcom_passed_over.h"
+#include "gedcom/gedcom_sources.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"
+#include "record/citations_sources.h"
 #include "record/person_records.h"
 
 #include <array>
@@ -74,6 +76,8 @@ void StartIndividualImport(GedcomImportRun&)
     MotherRelation = 0;
     RelationChild = 0;
     RelationFamilyText.clear();
+    StartSourceImport();
+    StartCitationImport();
 }
 
 void ImportIndividual(GedcomImportRun& run, GedcomRecordLines record)
@@ -158,6 +162,16 @@ void IndividualReader::PassOverBlock()
     } while (!AtEnd() && CharAt(GedLine, 1) > level && CharAt(GedLine, 1) <= '9');
 }
 
+GedcomCitation IndividualReader::ReadCitationHere()
+{
+    GedcomLineCursor cursor{lines_, pos_};
+    GedcomCitation citation =
+        ReadCitation(run_, cursor, [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); });
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    return citation;
+}
+
 void IndividualReader::Read()
 {
     NextLine();
@@ -196,6 +210,11 @@ void IndividualReader::Dispatch(DispatchFrom from)
     }
     if (Starts("1 NAME")) {
         ReadName();
+        return;
+    }
+    if (IsCitationLine(GedLine, 1)) {
+        // The run stores every person it hands over, so the person's number is final.
+        MakeGedCitation(ReadCitationHere(), CitedPerson, run_.CurrentNumber);
         return;
     }
     if (Starts("2 ALIA") || Starts("1 ALIA")) {

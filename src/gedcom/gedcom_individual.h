@@ -9,6 +9,7 @@
 // reader of a sub-structure that reads ahead leaves the first line it does
 // not take as the current line, and the dispatch judges that line next.
 
+#include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_events.h"
 #include "gedcom/gedcom_import_run.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
@@ -77,6 +79,8 @@ private:
     // line at its level or above becomes the current line.
     void PassOverBlock();
     void Dispatch(DispatchFrom from);
+    // Reads the citation whose SOUR line is the current line; the line after it becomes current.
+    GedcomCitation ReadCitationHere();
 
     // ---- Links, sex, associations, flags (gedcom_individual.cpp) ----
     // The id of the current line's pointer; none after telling the user of a
@@ -98,7 +102,8 @@ private:
     void ReadAliasLine();
     void ReadTitle();
     void ShortenLongName();
-    void InsertAltName(int type, const std::string& text, const GedcomItemDate& date, bool fromNameLine);
+    // The alternate name's record number, 0 when it was not stored.
+    int32_t InsertAltName(int type, const std::string& text, const GedcomItemDate& date, bool fromNameLine);
 
     // ---- Events and facts (gedcom_events.cpp) ----
     // Reads the event or fact the current level-1 line starts; false when it is neither.
@@ -134,6 +139,8 @@ private:
     // without a record is open under it or was read.
     GedcomEventState item_;
     std::string itemText_;
+    // Citations of the event or fact being read, stored once the item is.
+    std::vector<GedcomCitation> itemCitations_;
     bool inlineSourceOpen_ = false;
     bool inlineSourceRead_ = false;
 };

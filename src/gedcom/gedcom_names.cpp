@@ -10,6 +10,8 @@
 #include "gedcom/gedcom_individual.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/citations_sources.h"
+#include "record/next_numbers.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
 
@@ -211,9 +213,8 @@ void IndividualReader::ReadNameSubLines()
             else
                 PersonRec.NameSuffix() = part;
             NextLine();
-        } else if (Starts("2 SOUR @")) {
-            // Citations of names are not read: the lines go to the log.
-            PassOverBlock();
+        } else if (IsCitationLine(GedLine, 2)) {
+            MakeGedCitation(ReadCitationHere(), CitedPerson, run_.CurrentNumber, " 1");
         } else if (Starts("0") || Starts("1")) {
             return;
         } else if (Starts("2 ") && AltNameTypeOfTag(AltNameLineTag(GedLine)) != 0) {
@@ -232,12 +233,14 @@ void IndividualReader::ReadAltNameOfNameLine()
     const int type = AltNameTypeOfTag(AltNameLineTag(GedLine));
     const std::string text = LTrim(Mid(GedLine, static_cast<int64_t>(AltNameTextColumn(GedLine)), AltNameTextWidth));
     GedcomItemDate date;
+    std::vector<GedcomCitation> citations;
     NextLine();
     while (!AtEnd()) {
         if (Starts("3 DATE")) {
             date = ConvertedItemDate(GedLine);
-        } else if (Starts("4 PAGE") || (Starts("4 TEXT") && GedLine.size() < 26) || Starts("3 QUAY")) {
-            // Pieces of a citation that is not read.
+        } else if (IsCitationLine(GedLine, 3)) {
+            citations.push_back(ReadCitationHere());
+            continue;
         } else if (Starts("3 ") || Starts("4 ") || Starts("5 ")) {
             PassOver();
         } else {
@@ -245,7 +248,9 @@ void IndividualReader::ReadAltNameOfNameLine()
         }
         NextLine();
     }
-    InsertAltName(type, text, date, false);
+    if (const int32_t number = InsertAltName(type, text, date, false))
+        for (const GedcomCitation& citation : citations)
+            MakeGedCitation(citation, CitedAltName, number);
 }
 
 // An ALIA line: an alternate name of the first type, with the date on the
@@ -296,7 +301,7 @@ void IndividualReader::ShortenLongName()
     NameText = NameOut;
 }
 
-void IndividualReader::InsertAltName(int type, const std::string& text, const GedcomItemDate& date, bool fromNameLine)
+int32_t IndividualReader::InsertAltName(int type, const std::string& text, const GedcomItemDate& date, bool fromNameLine)
 {
     ProcTrace trace("-InsertAltName", GEDCOM);
     ClearOther();
@@ -310,7 +315,8 @@ void IndividualReader::InsertAltName(int type, const std::string& text, const Ge
     // A further NAME line is told from the names the user gave types to.
     if (fromNameLine)
         OtherRec.PrintWhere().setRight("0");
-    InsertOther();
+    const int32_t number = nOTHERmax;
+    return InsertOther() ? number : 0;
 }
 
 } // namespace kw

@@ -10,10 +10,13 @@
 #include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/record_call.h"
+#include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
 
 #include <gtest/gtest.h>
+
+#include <QDialog>
 
 #include <filesystem>
 #include <fstream>
@@ -526,17 +529,20 @@ TEST_F(IndividualImportTest, AfterTheGedcomTagLineAnOccupationUnderAnEventIsTheP
     EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 3       2 OCCU Farmer"});
 }
 
-TEST_F(IndividualImportTest, CitationsAndNotesThatAreNotReadGoToTheLog)
+TEST_F(IndividualImportTest, CitationsAreReadAndNotesThatAreNotGoToTheLog)
 {
+    test::EnsureApp();
+    // The file holds no source records: each citation tells of its missing source.
+    for (int box = 0; box < 2; ++box)
+        ui_->answerModal([](QDialog&) { return 0; });
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 SOUR @S1@", "3 PAGE 12", "2 NICK Annie", "1 BIRT",
                       "2 DATE 1900", "2 NOTE Born at home", "3 CONT early", "2 SOUR @S1@", "3 PAGE 3",
                       "2 SOUR Parish book", "3 CONT page 2"}),
               GedcomImportResult::Completed);
     EXPECT_EQ(Others().size(), 1u);
     // The text of a source without a record is not kept, and not logged either.
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"KW num: 1       2 SOUR @S1@", "KW num: 1       3 PAGE 12",
-                                                  "KW num: 1       2 NOTE Born at home", "KW num: 1       3 CONT early",
-                                                  "KW num: 1       2 SOUR @S1@"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"KW num: 1       2 NOTE Born at home", "KW num: 1       3 CONT early"}));
 }
 
 // ---- Lines passed over ------------------------------------------------------------------------------

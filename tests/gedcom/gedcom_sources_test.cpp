@@ -1,0 +1,326 @@
+#include "gedcom/gedcom_citations.h"
+#include "gedcom/gedcom_sources.h"
+
+#include "common/options.h"
+#include "gedcom/gedcom_import_reader.h"
+#include "gedcom/gedcom_import_run.h"
+#include "gedcom/gedcom_individual.h"
+#include "gedcom/gedcom_line.h"
+#include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/notes.h"
+#include "record/record_call.h"
+#include "support/qt_app.h"
+#include "support/scripted_ui.h"
+#include "support/temp_database.h"
+#include "ui/msgboxj12_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kw {
+namespace {
+
+template <class Record>
+std::vector<Record> AllRecords(DbFile file, Record& buffer)
+{
+    std::vector<Record> records;
+    KeyNumber = 0;
+    for (int16_t op = B_GET_FIRST; CallRecordManager(op, MainSet.access(file)) == B_OK; op = B_GET_NEXT)
+        records.push_back(buffer);
+    return records;
+}
+
+template <class Field>
+std::string Trimmed(const Field& field)
+{
+    return RTrim(field.view());
+}
+
+// The text of the note whose number a field holds.
+std::string NoteText(std::string_view number)
+{
+    MessageKey = RSet(Trim(number), 8);
+    ReadMessage();
+    return RTrim(MessageText);
+}
+
+// The level-0 records others point to, by id, as the pre-scan finds them.
+GedcomRecordIndex IndexOf(const std::filesystem::path& file)
+{
+    GedcomRecordIndex index;
+    GedcomFileReader reader(file);
+    for (std::string raw; reader.readLine(raw);) {
+        const GedcomLine line = ParseGedcomLine(raw, reader.lineNumber());
+        if (line.level == 0 && !line.xref.empty())
+            index.try_emplace(line.xref, reader.lineOffset());
+    }
+    return index;
+}
+
+// Imports small GEDCOM files with persons, sources and repositories into an
+// empty database and reads back the sources, citations, repositories and notes.
+class SourceImportTest : public ::testing::Test {
+protected:
+    SourceImportTest() : savedOptions_(GedOptions), savedPage_(OptionPage)
+    {
+        test::EnsureApp();
+        GedOptions.fill(0);
+        GedCharSetChoice = 0;
+        OptionPage = 0;
+        TodayStamp = "20261217   ";
+    }
+    ~SourceImportTest() override
+    {
+        GedOptions = savedOptions_;
+        OptionPage = savedPage_;
+    }
+
+    GedcomImportResult Import(const std::vector<std::string>& lines)
+    {
+        const std::filesystem::path file = db_.data() / "sources.ged";
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << "0 HEAD\r\n1 CHAR ANSI\r\n";
+            for (const std::string& line : lines)
+                out << line << "\r\n";
+            out << "0 TRLR\r\n";
+        }
+        GedcomImportHandlers handlers;
+        handlers.runStart = StartIndividualImport;
+        handlers.individual = ImportIndividual;
+        run_ = std::make_unique<GedcomImportRun>(file, handlers);
+        run_->SetRecordIndex(IndexOf(file));
+        return run_->Run();
+    }
+
+    static std::vector<SourceRecord> Sources() { return AllRecords(DbFile::Source, SourceRec); }
+    static std::vector<SourcePointerRecord> Citations() { return AllRecords(DbFile::Citation, SourPtRec); }
+    static std::vector<MailRecord> Mails() { return AllRecords(DbFile::Mail, MailRec); }
+
+    test::ScopedScriptedUi ui_;
+    test::TempDatabase db_;
+    std::unique_ptr<GedcomImportRun> run_;
+
+private:
+    std::array<int16_t, 61> savedOptions_;
+    int16_t savedPage_;
+};
+
+TEST(CitationQualityTest, QuayValuesBecomeStoredCodes)
+{
+    const struct {
+        std::string quay;
+        char code;
+    } cases[] = {{"", '4'}, {"0", '3'}, {"1", '2'}, {"2", '1'}, {"3", '0'}, {"9", '4'}, {"X", '4'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CitationQualityCode(c.quay), c.code) << c.quay;
+}
+
+TEST(MediaCodeTest, MediaValuesInAnyCase)
+{
+    const struct {
+        std::string medi;
+        std::optional<char> code;
+    } cases[] = {{"AUDIO", '1'},     {"book", '2'},       {" Photo ", '='}, {"PHOTOGRAPH", '='},
+                 {"MICROFILM", ':'}, {"video", '?'},      {"TOMBSTONE", '>'}, {"MICROFICHE", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MediaCodeOf(c.medi), c.code) << c.medi;
+}
+
+TEST_F(SourceImportTest, PersonCitationWithPageQualityTextAndNote)
+{
+    OptionPage = 1;
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME John /Smith/", "1 SOUR @S1@", "2 PAGE p. 12", "2 DATA",
+                      "3 TEXT Born in the", "4 CONC  old mill", "4 CONT second line", "2 NOTE Seen by", "3 CONT nobody",
+                      "2 QUAY 3", "0 @S1@ SOUR", "1 TITL Parish register", "1 AUTH Rev. Brown"}),
+              GedcomImportResult::Completed);
+    const auto sources = Sources();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(Trimmed(sources[0].Abbreviation()), "Parish register");
+    EXPECT_EQ(Trimmed(sources[0].Author()), "Rev. Brown");
+    EXPECT_EQ(sources[0].PrintTitle().view(), "1");
+    EXPECT_EQ(sources[0].PrintPublisherDate().view(), " ");
+    EXPECT_EQ(sources[0].MediaCode().view(), "0");
+    EXPECT_EQ(sources[0].DateChangedOrigin().view(), "6");
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 1u);
+    const SourcePointerRecord& c = citations[0];
+    EXPECT_EQ(c.CitedKind().view(), "0");
+    EXPECT_EQ(Trim(c.CitedNumber().view()), "1");
+    EXPECT_EQ(c.SubKind().view(), " 0");
+    EXPECT_EQ(c.Sequence().view(), "  1");
+    EXPECT_EQ(Trim(c.SourceNumber().view()), Trim(sources[0].RecordNumber().view()));
+    EXPECT_EQ(Trimmed(c.Page()), "p. 12");
+    EXPECT_EQ(c.Quality().view(), "0");
+    EXPECT_EQ(c.PrintPage().view(), "1");
+    EXPECT_EQ(NoteText(c.ActualTextNote().view()), "Born in the old mill\r\nsecond line");
+    EXPECT_EQ(c.ActualTextFlag().view(), "1");
+    // The continuation of a level-1 citation's note at level 3 is not the note's.
+    EXPECT_EQ(NoteText(c.CommentsNote().view()), "Seen by");
+    EXPECT_EQ(c.EndMark().view(), "*");
+}
+
+TEST_F(SourceImportTest, SourceCitedThreeTimesIsStoredOnceAndUncitedSourceNotAtAll)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 SOUR @S1@", "1 BIRT", "2 DATE 1 JAN 1900", "2 SOUR @S1@",
+                      "0 @I2@ INDI", "1 NAME Bob /Lee/", "1 SOUR @S1@", "0 @S1@ SOUR", "1 TITL Census",
+                      "0 @S2@ SOUR", "1 TITL Never cited"}),
+              GedcomImportResult::Completed);
+    const auto sources = Sources();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(Trimmed(sources[0].Title()), "Census");
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 3u);
+    for (const auto& c : citations)
+        EXPECT_EQ(Trim(c.SourceNumber().view()), Trim(sources[0].RecordNumber().view()));
+}
+
+TEST_F(SourceImportTest, SequencesCountPerItemAndSubKind)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 SOUR @S1@", "1 SOUR @S1@", "1 SOUR @S1@", "1 BIRT",
+                      "2 SOUR @S1@", "2 SOUR @S1@", "0 @S1@ SOUR", "1 TITL Census"}),
+              GedcomImportResult::Completed);
+    std::vector<std::string> keys;
+    for (const auto& c : Citations())
+        keys.push_back(c.CitedKind().str() + Trim(c.CitedNumber().view()) + "|" + c.SubKind().str() + "|" +
+                       c.Sequence().str());
+    // The event was stored for its citations although it has no date or place.
+    EXPECT_EQ(keys, (std::vector<std::string>{"01| 1|  1", "01| 0|  1", "01| 0|  2", "21| 0|  1", "21| 0|  2"}));
+}
+
+TEST_F(SourceImportTest, FactCitationNamesTheStoredFact)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 OCCU Miller", "2 SOUR @S1@", "3 PAGE 7", "0 @S1@ SOUR",
+                      "1 TITL Census"}),
+              GedcomImportResult::Completed);
+    const auto facts = AllRecords(DbFile::Other, OtherRec);
+    ASSERT_EQ(facts.size(), 1u);
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 1u);
+    EXPECT_EQ(citations[0].CitedKind().view(), "3");
+    EXPECT_EQ(Trim(citations[0].CitedNumber().view()), Trim(facts[0].RecordNumber().view()));
+    EXPECT_EQ(Trimmed(citations[0].Page()), "7");
+}
+
+TEST_F(SourceImportTest, AbbreviationFallsBackToFirstFilledField)
+{
+    const struct {
+        std::vector<std::string> lines;
+        std::string abbreviation;
+    } cases[] = {
+        {{"1 ABBR Reg.", "1 TITL Register"}, "Reg."},
+        {{"1 TITL Register", "1 AUTH Smith"}, "Register"},
+        {{"1 PUBL Press"}, "Press"},
+        {{"1 TEXT Only text here"}, "Only text here"},
+        {{"1 CALN 12"}, "unknown"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 SOUR @S1@", "0 @S1@ SOUR"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        const auto sources = Sources();
+        ASSERT_FALSE(sources.empty());
+        EXPECT_EQ(Trimmed(sources.back().Abbreviation()), c.abbreviation) << c.lines.front();
+    }
+}
+
+TEST_F(SourceImportTest, ContinuedTitleJoinsByTheConcOption)
+{
+    const struct {
+        int16_t concBlank;
+        std::string title;
+    } cases[] = {{0, "Parish Register of Kirk"}, {1, "Parish Reg ister of Kirk"}};
+    for (const auto& c : cases) {
+        GedOptions[23] = c.concBlank;
+        ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S1@", "0 @S1@ SOUR", "1 TITL Parish Reg", "2 CONC ister",
+                          "2 CONT of Kirk"}),
+                  GedcomImportResult::Completed);
+        ASSERT_FALSE(Sources().empty());
+        EXPECT_EQ(Trimmed(Sources().back().Title()), c.title) << c.concBlank;
+    }
+}
+
+TEST_F(SourceImportTest, SourceTextsNotesMediaAndRepository)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S1@", "0 @S1@ SOUR", "1 TITL Register", "1 MEDI Photo",
+                      "1 MEDI microfiche", "1 CALN  A-12 ", "1 TEXT The text", "1 NOTE @N1@", "1 _PAREN N",
+                      "1 REPO @R1@", "0 @N1@ NOTE Kept in", "1 CONT the vault", "0 @R1@ REPO", "1 NAME County Archive",
+                      "1 ADDR 1 High Street", "2 CONT Oldtown", "1 PHON 555-1234"}),
+              GedcomImportResult::Completed);
+    const auto sources = Sources();
+    ASSERT_EQ(sources.size(), 1u);
+    const SourceRecord& s = sources[0];
+    EXPECT_EQ(s.MediaCode().view(), "=");
+    EXPECT_EQ(Trimmed(s.CallNumber()), "A-12");
+    EXPECT_EQ(NoteText(s.ActualTextNote().view()), "The text");
+    EXPECT_EQ(s.PrintActualText().view(), "1");
+    EXPECT_EQ(NoteText(s.CommentsNote().view()), "Kept in\r\nthe vault");
+    EXPECT_EQ(s.Parentheses().view(), " ");
+    EXPECT_EQ(s.Italics().view(), "1");
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    const MailRecord& r = mails[0];
+    EXPECT_EQ(r.OwnerKind().view(), "2");
+    EXPECT_EQ(Trim(s.RepositoryNumber().view()), Trim(r.RecordNumber().view()));
+    EXPECT_EQ(Trimmed(r.Line(1)), "County Archive");
+    EXPECT_EQ(Trimmed(r.Line(2)), "1 High Street");
+    EXPECT_EQ(Trimmed(r.Line(3)), "Oldtown");
+    EXPECT_EQ(Trimmed(r.Line(6)), "555-1234");
+}
+
+TEST_F(SourceImportTest, EqualRepositoriesAreStoredOnceAndAMissingOneIsLogged)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S1@", "1 SOUR @S2@", "1 SOUR @S3@", "0 @S1@ SOUR", "1 TITL A",
+                      "1 REPO @R1@", "0 @S2@ SOUR", "1 TITL B", "1 REPO @R2@", "0 @S3@ SOUR", "1 TITL C",
+                      "1 REPO @R9@", "0 @R1@ REPO", "1 NAME Library", "0 @R2@ REPO", "1 NAME Library"}),
+              GedcomImportResult::Completed);
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    const auto sources = Sources();
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].RepositoryNumber().view(), mails[0].RecordNumber().view());
+    EXPECT_EQ(sources[1].RepositoryNumber().view(), mails[0].RecordNumber().view());
+    EXPECT_TRUE(sources[2].RepositoryNumber().isBlank());
+    std::ifstream log(db_.data() / "GED.LST", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("0 level REPO repository missing in gedcom file: R9"), std::string::npos);
+}
+
+TEST_F(SourceImportTest, MissingSourceIsNotedUntilTheUserStopsTheNotices)
+{
+    int shown = 0;
+    ui_->answerModal([&](QDialog& d) {
+        ++shown;
+        EXPECT_NE(InputPrompt.find("S7"), std::string::npos);
+        static_cast<msgboxj12FRM&>(d).OnlyOneCMD_Click();
+        return 0;
+    });
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S7@", "2 PAGE 3", "1 SOUR @S8@"}), GedcomImportResult::Completed);
+    EXPECT_EQ(shown, 1);
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 2u);
+    EXPECT_TRUE(citations[0].SourceNumber().isBlank());
+    EXPECT_EQ(Trimmed(citations[0].Page()), "3");
+    EXPECT_TRUE(Sources().empty());
+}
+
+TEST_F(SourceImportTest, InlineSourceMakesNoCitation)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 BIRT", "2 DATE 1900", "2 SOUR Family bible", "3 CONT page one"}),
+              GedcomImportResult::Completed);
+    EXPECT_TRUE(Citations().empty());
+    EXPECT_TRUE(Sources().empty());
+    EXPECT_EQ(AllRecords(DbFile::Event, EventRec).size(), 1u);
+}
+
+} // namespace
+} // namespace kw
