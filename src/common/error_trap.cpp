@@ -139,7 +139,6 @@ void StackOperation(int16_t operation, std::string& fileName, std::string& procN
 // handling as ProcStack.
 void StackStep(int16_t operation, const std::string& entry, const char* fileName, const char* procName)
 {
-    TraceStack.LineBreak = "\n";
     try {
         if (operation == PushOp)
             Push(entry, fileName, procName);
