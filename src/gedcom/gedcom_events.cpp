@@ -7,6 +7,7 @@
 #include "common/text_positions.h"
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"
+#include "gedcom/gedcom_notes.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -153,6 +154,7 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
     }
     item_ = GedcomEventState{};
     itemCitations_.clear();
+    itemNotes_.clear();
     item_.EventType = factType;
     PlaceNoteIgnored = false;
     itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
@@ -176,6 +178,9 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
             continue;
         } else if (IsCitationLine(GedLine, 2)) {
             itemCitations_.push_back(ReadCitationHere());
+            continue;
+        } else if (Starts("2 NOTE")) {
+            itemNotes_.push_back(ReadNoteHere(2));
             continue;
         } else if (!TakeSourceLine()) {
             if (!IsDeeperLine(GedLine))
@@ -202,6 +207,14 @@ void IndividualReader::StoreFact(int factType)
         WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
     for (const GedcomCitation& citation : itemCitations_)
         MakeGedCitation(citation, CitedFact, number);
+    StoreItemNotes(NoteOfFact, number);
+}
+
+void IndividualReader::StoreItemNotes(char noteKind, int32_t item)
+{
+    for (const std::string& note : itemNotes_)
+        if (!Trim(note).empty())
+            StoreNote(note, noteKind, item);
 }
 
 void IndividualReader::ReadEvent(int eventType)
@@ -209,6 +222,7 @@ void IndividualReader::ReadEvent(int eventType)
     ProcTrace trace("-ReadEvent", GEDCOM);
     item_ = GedcomEventState{};
     itemCitations_.clear();
+    itemNotes_.clear();
     item_.EventType = eventType;
     PlaceNoteIgnored = false;
     inlineSourceOpen_ = false;
@@ -287,6 +301,9 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         return EventStep::Taken;
     } else if (IsCitationLine(GedLine, 2)) {
         itemCitations_.push_back(ReadCitationHere());
+        return EventStep::Taken;
+    } else if (Starts("2 NOTE")) {
+        itemNotes_.push_back(ReadNoteHere(2));
         return EventStep::Taken;
     } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&
                !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
@@ -374,8 +391,9 @@ void IndividualReader::StoreEvent()
 {
     ProcTrace trace("-StoreEvent", GEDCOM);
     const int type = item_.EventType;
-    // A cited event is kept even without a date or place: the citation needs it.
+    // A cited or annotated event is kept even without a date or place: its citations and notes need it.
     const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !itemCitations_.empty() ||
+                              !itemNotes_.empty() ||
                               type == DeathEvent || type == NotLivingEvent || type == NeverMarriedEvent;
     int32_t stored = 0;
     if (worthStoring) {
@@ -395,9 +413,11 @@ void IndividualReader::StoreEvent()
     // Witnesses and citations of an event that was not kept have nothing to name.
     if (stored != 0 && !item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerEvent, stored);
-    if (stored != 0)
+    if (stored != 0) {
         for (const GedcomCitation& citation : itemCitations_)
             MakeGedCitation(citation, CitedEvent, stored);
+        StoreItemNotes(NoteOfEvent, stored);
+    }
 }
 
 } // namespace kw

@@ -5,6 +5,7 @@
 
 #include "common/error_trap.h"
 #include "common/text_positions.h"
+#include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_passed_over.h"
 #include "gedcom/gedcom_sources.h"
 #include "platform/runtime.h"
@@ -78,6 +79,7 @@ void StartIndividualImport(GedcomImportRun&)
     RelationFamilyText.clear();
     StartSourceImport();
     StartCitationImport();
+    StartNoteImport();
 }
 
 void ImportIndividual(GedcomImportRun& run, GedcomRecordLines record)
@@ -172,6 +174,27 @@ GedcomCitation IndividualReader::ReadCitationHere()
     return citation;
 }
 
+std::string IndividualReader::ReadNoteHere(int level)
+{
+    GedcomLineCursor cursor{lines_, pos_};
+    std::string text = ReadNoteText(run_, cursor, level);
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    return text;
+}
+
+void IndividualReader::ReadPersonNote()
+{
+    ProcTrace trace("-ReadPersonNote", GEDCOM);
+    const std::string text = ReadNoteHere(1);
+    const int32_t link = Trim(text).empty() ? 0 : StoreNote(text, NoteOfPerson, run_.CurrentNumber);
+    while (IsCitationLine(GedLine, 2)) {
+        const GedcomCitation citation = ReadCitationHere();
+        if (link != 0)
+            MakeGedCitation(citation, CitedTextFile, link);
+    }
+}
+
 void IndividualReader::Read()
 {
     NextLine();
@@ -210,6 +233,10 @@ void IndividualReader::Dispatch(DispatchFrom from)
     }
     if (Starts("1 NAME")) {
         ReadName();
+        return;
+    }
+    if (Starts("1 NOTE")) {
+        ReadPersonNote();
         return;
     }
     if (IsCitationLine(GedLine, 1)) {

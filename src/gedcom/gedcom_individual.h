@@ -81,6 +81,10 @@ private:
     void Dispatch(DispatchFrom from);
     // Reads the citation whose SOUR line is the current line; the line after it becomes current.
     GedcomCitation ReadCitationHere();
+    // Reads the note whose NOTE line (at `level`) is the current line; the line that ends it becomes current.
+    std::string ReadNoteHere(int level);
+    // A level-1 NOTE line: the person's note, and the citations of the note that follow it.
+    void ReadPersonNote();
 
     // ---- Links, sex, associations, flags (gedcom_individual.cpp) ----
     // The id of the current line's pointer; none after telling the user of a
@@ -121,6 +125,8 @@ private:
     bool PlaceIsStored() const;
     void ReadWitness();
     void StoreEvent();
+    // Stores the notes read under the event or fact stored as `item`.
+    void StoreItemNotes(char noteKind, int32_t item);
 
     GedcomImportRun& run_;
     GedcomRecordLines lines_;
@@ -141,6 +147,8 @@ private:
     std::string itemText_;
     // Citations of the event or fact being read, stored once the item is.
     std::vector<GedcomCitation> itemCitations_;
+    // Notes of the event or fact being read, stored once the item is.
+    std::vector<std::string> itemNotes_;
     bool inlineSourceOpen_ = false;
     bool inlineSourceRead_ = false;
 };

@@ -529,7 +529,7 @@ TEST_F(IndividualImportTest, AfterTheGedcomTagLineAnOccupationUnderAnEventIsTheP
     EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 3       2 OCCU Farmer"});
 }
 
-TEST_F(IndividualImportTest, CitationsAreReadAndNotesThatAreNotGoToTheLog)
+TEST_F(IndividualImportTest, CitationsAndNotesUnderNamesAndEventsAreRead)
 {
     test::EnsureApp();
     // The file holds no source records: each citation tells of its missing source.
@@ -539,10 +539,10 @@ TEST_F(IndividualImportTest, CitationsAreReadAndNotesThatAreNotGoToTheLog)
                       "2 DATE 1900", "2 NOTE Born at home", "3 CONT early", "2 SOUR @S1@", "3 PAGE 3",
                       "2 SOUR Parish book", "3 CONT page 2"}),
               GedcomImportResult::Completed);
-    EXPECT_EQ(Others().size(), 1u);
+    // The nickname and the note link of the birth.
+    EXPECT_EQ(Others().size(), 2u);
     // The text of a source without a record is not kept, and not logged either.
-    EXPECT_EQ(Logged(),
-              (std::vector<std::string>{"KW num: 1       2 NOTE Born at home", "KW num: 1       3 CONT early"}));
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
 }
 
 // ---- Lines passed over ------------------------------------------------------------------------------

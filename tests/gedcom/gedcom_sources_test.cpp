@@ -1,4 +1,5 @@
 #include "gedcom/gedcom_citations.h"
+#include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_sources.h"
 
 #include "common/options.h"
@@ -8,6 +9,7 @@
 #include "gedcom/gedcom_line.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/next_numbers.h"
 #include "record/notes.h"
 #include "record/record_call.h"
 #include "support/qt_app.h"
@@ -320,6 +322,67 @@ TEST_F(SourceImportTest, InlineSourceMakesNoCitation)
     EXPECT_TRUE(Citations().empty());
     EXPECT_TRUE(Sources().empty());
     EXPECT_EQ(AllRecords(DbFile::Event, EventRec).size(), 1u);
+}
+
+// ---- Notes ---------------------------------------------------------------------------------------
+
+TEST_F(SourceImportTest, PersonNoteWithParagraphsAndItsCitationNamingTheLink)
+{
+    GedOptions[23] = 1;
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 NOTE Born in", "2 CONC the mill", "2 CONT by the river",
+                      "1 NOTE Second part", "2 SOUR @S1@", "3 PAGE 4", "1 NOTE @N1@", "0 @S1@ SOUR", "1 TITL Census",
+                      "0 @N1@ NOTE Kept", "1 CONC apart"}),
+              GedcomImportResult::Completed);
+    const auto links = AllRecords(DbFile::Other, OtherRec);
+    ASSERT_EQ(links.size(), 2u);
+    const struct {
+        std::string sequence;
+        std::string text;
+    } expected[] = {{"  1", "Born in the mill\r\nby the river\r\n\r\nSecond part"}, {"  2", "Kept apart"}};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(links[i].OwnerKind().view(), "0");
+        EXPECT_EQ(Trim(links[i].OwnerNumber().view()), "1");
+        EXPECT_EQ(links[i].RecordType().view(), "2");
+        EXPECT_EQ(links[i].Sequence().view(), expected[i].sequence);
+        EXPECT_EQ(Trimmed(links[i].Text()), "(internal textfile)");
+        EXPECT_EQ(NoteText(links[i].NoteNumber().view()), expected[i].text);
+    }
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 1u);
+    EXPECT_EQ(citations[0].CitedKind().view(), "4");
+    EXPECT_EQ(citations[0].CitedNumber().view(), links[0].RecordNumber().view());
+    EXPECT_EQ(Trimmed(citations[0].Page()), "4");
+}
+
+TEST_F(SourceImportTest, NotesOfEventsAndFactsBelongToTheStoredItem)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 BIRT", "2 NOTE At home", "3 CONT early", "1 OCCU Miller", "2 NOTE Mill",
+                      "3 CONC er"}),
+              GedcomImportResult::Completed);
+    const auto events = AllRecords(DbFile::Event, EventRec);
+    ASSERT_EQ(events.size(), 1u);
+    const auto others = AllRecords(DbFile::Other, OtherRec);
+    ASSERT_EQ(others.size(), 3u);
+    // Note link of the event, the fact, the note link of the fact.
+    EXPECT_EQ(others[0].OwnerKind().view(), "5");
+    EXPECT_EQ(Trim(others[0].OwnerNumber().view()), Trim(events[0].RecordNumber().view()));
+    EXPECT_EQ(others[0].RecordType().view(), "0");
+    EXPECT_EQ(NoteText(others[0].NoteNumber().view()), "At home\r\nearly");
+    EXPECT_EQ(others[2].OwnerKind().view(), "6");
+    EXPECT_EQ(Trim(others[2].OwnerNumber().view()), Trim(others[1].RecordNumber().view()));
+    EXPECT_EQ(NoteText(others[2].NoteNumber().view()), "Miller");
+}
+
+TEST_F(SourceImportTest, NoteWhoseLinkCannotBeStoredIsNotKept)
+{
+    const int32_t firstNote = nMessMax;
+    nOTHERmax = NextNumberUnknown;
+    EXPECT_EQ(StoreNote("Lost owner", NoteOfPerson, 1), 0);
+    MessageKey = RSet(std::to_string(firstNote), 8);
+    QuietNotFound = 1;
+    ReadMessage();
+    QuietNotFound = 0;
+    EXPECT_NE(BtrStatus, 0);
 }
 
 } // namespace
