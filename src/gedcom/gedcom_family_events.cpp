@@ -1,0 +1,345 @@
+// The events and facts of a family record, and its status lines: marriage,
+// divorce, annulment, separation, common law and "not married".
+
+#include "common/error_trap.h"
+#include "common/text_positions.h"
+#include "gedcom/gedcom_family.h"
+#include "gedcom/gedcom_import_tags.h"
+#include "gedcom/gedcom_individual.h"
+#include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/next_numbers.h"
+#include "record/other_records.h"
+#include "record/record_clear.h"
+
+namespace kw {
+
+namespace {
+
+constexpr const char* GEDCOM = "GEDCOM";
+
+// Family event and fact types the reader gives a meaning of its own.
+constexpr int MarriageEvent = 701;
+constexpr int CivilMarriageEvent = 703;
+constexpr int ReligiousMarriageEvent = 705;
+constexpr int DivorceEvent = 710;
+constexpr int SeparationEvent = 770;
+constexpr int AnnulmentEvent = 780;
+constexpr int EngagementEvent = 790;
+constexpr int FamilyEvenEvent = 810;
+constexpr int NotMarriedFact = 910;
+constexpr int CommonLawFact = 920;
+
+constexpr int64_t FactTextWidth = 120;
+constexpr int64_t PlaceWidth = 120;
+constexpr int64_t EvenTextWidth = 200;
+constexpr int64_t CoordinateWidth = 30;
+constexpr int64_t EventTypeTextWidth = 30;
+// A "3 TEXT" line this short under an item is a citation's page.
+constexpr std::size_t ShortPageLine = 26;
+// Lines of a source without a record that are counted under an item.
+constexpr int MaxSourceTextLines = 30;
+constexpr char OwnerEvent = '3';
+constexpr char OwnerFact = '4';
+
+bool IsDeeperLine(std::string_view line)
+{
+    return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
+}
+
+// Partner-status lines of other programs that say the couple is not married.
+bool IsNotMarriedLine(std::string_view line)
+{
+    return line.starts_with("1 _MSTAT Partners") || line.starts_with("1 _MARRSTAT Partners") ||
+           line.starts_with("1 _MSTAT Friends") || line.starts_with("1 _MARRIED N");
+}
+
+} // namespace
+
+// ---- Dispatch of the second walk -----------------------------------------------------------
+
+void FamilyReader::ReadDetails()
+{
+    ProcTrace trace("-ReadFamilyDetails", GEDCOM);
+    pos_ = 0;
+    NextLine();
+    while (!AtEnd() && !EndsFamily())
+        DispatchDetail();
+}
+
+void FamilyReader::DispatchDetail()
+{
+    // Spouses and children were read by the first walk; "DIV N" says there was no divorce.
+    if (IsLinkLine() || Starts("1 DIV N")) {
+        NextLine();
+        return;
+    }
+    if (StartsUpper("1 _STAT ANNULLED")) {
+        ReadEvent(AnnulmentEvent, "1 ANUL Y");
+        return;
+    }
+    if (Starts("1 ") && ReadEventOrFact())
+        return;
+    PassOver();
+    NextLine();
+}
+
+bool FamilyReader::OpensItem() const
+{
+    if (Starts("1 DIV N"))
+        return false;
+    if (StartsUpper("1 _STAT ANNULLED") || IsNotMarriedLine(GedLine))
+        return true;
+    const std::string tag4 = TagAfterLevel(GedLine, 4);
+    const std::string tag5 = TagAfterLevel(GedLine, 5);
+    return FindEventTag(FamilyEventTags, tag4, tag5) != 0 || FindEventTag(FamilyFactTags, tag4, tag5) != 0;
+}
+
+bool FamilyReader::ReadEventOrFact()
+{
+    const int event = FindEventTag(FamilyEventTags, TagAfterLevel(GedLine, 4), TagAfterLevel(GedLine, 5));
+    if (event != 0) {
+        ReadEvent(event, RTrim(GedLine));
+        return true;
+    }
+    return ReadFact();
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+void FamilyReader::ReadEvent(int eventType, std::string headLine)
+{
+    ProcTrace trace("-ReadFamilyEvent", GEDCOM);
+    item_ = GedcomEventState{};
+    item_.EventType = eventType;
+    eventHeadLine_ = std::move(headLine);
+    inlineSourceOpen_ = false;
+    subLineCount_ = 1;
+    // The text of an EVEN line is taken for the event's place.
+    if (eventType == FamilyEvenEvent && RTrim(GedLine).size() > 7)
+        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
+    NextLine();
+    EventStep step = EventStep::Taken;
+    while (step == EventStep::Taken)
+        step = ReadEventLine();
+    if (step == EventStep::EventDropped)
+        return;
+    const int type = item_.EventType;
+    if (type == CommonLawFact || type == NotMarriedFact) {
+        // An EVEN line whose type says so is a fact of the family, its text the fact's text.
+        itemText_ = item_.EventPlace;
+        StoreFact(type);
+    } else if (EventWorthStoring()) {
+        StoreEvent();
+    }
+}
+
+// One line under an event.
+FamilyReader::EventStep FamilyReader::ReadEventLine()
+{
+    if (AtEnd())
+        return EventStep::EventEnds;
+    if (Starts("2 DATE")) {
+        item_.date = ConvertedItemDate(GedLine);
+    } else if (Starts("2 PLAC")) {
+        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+    } else if (Starts("3 NOTE") && !item_.EventPlace.empty()) {
+        // A note on the place: the location keeps notes of its own.
+        PassOver();
+    } else if (Starts("3 MAP")) {
+        // Its coordinates follow on their own lines.
+    } else if (Starts("4 LONG")) {
+        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (Starts("4 LATI")) {
+        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (Starts("2 _EVN")) {
+        item_.EvnId = Trim(Mid(GedLine, 8));
+    } else if (Starts("2 ASSO")) {
+        ReadWitness();
+        return EventStep::Taken;
+    } else {
+        return ReadEventTypeLine();
+    }
+    NextLine();
+    return EventStep::Taken;
+}
+
+// The TYPE lines that make a marriage civil or religious, an EVEN a
+// common-law or not-married fact or a separation, a divorce an annulment or
+// a separation; then the source lines and the lines passed over.
+FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
+{
+    int& type = item_.EventType;
+    if (type == MarriageEvent && StartsUpper("2 TYPE CIVIL")) {
+        type = CivilMarriageEvent;
+    } else if (type == MarriageEvent && StartsUpper("2 TYPE RELIGIOUS")) {
+        type = ReligiousMarriageEvent;
+    } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE COMMON LAW")) {
+        type = CommonLawFact;
+    } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE SEPARATION")) {
+        type = SeparationEvent;
+    } else if (type == FamilyEvenEvent && GedLine == "2 TYPE MYHERITAGE:REL_PARTNERS") {
+        if (NotMarriedStored == 0)
+            type = NotMarriedFact;
+    } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE ") &&
+               !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
+        item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
+    } else if (type == DivorceEvent && StartsUpper("2 TYPE ANNULMENT")) {
+        type = AnnulmentEvent;
+    } else if (type == DivorceEvent && StartsUpper("2 TYPE SEPARATION")) {
+        type = SeparationEvent;
+    } else if (type == DivorceEvent && StartsUpper("2 DEATH OF SPOUSE")) {
+        // Not a divorce: this line and the rest of the event go to the log.
+        return EventStep::EventDropped;
+    } else if (!TakeSourceLine()) {
+        if (!IsDeeperLine(GedLine))
+            return EventStep::EventEnds;
+        PassOver();
+    }
+    NextLine();
+    return EventStep::Taken;
+}
+
+// A divorce or annulment line on its own says it happened; a separation, a
+// marriage of any kind and an engagement are kept on their own too; other
+// events when they have a date or a place.
+bool FamilyReader::EventWorthStoring() const
+{
+    const int type = item_.EventType;
+    const std::string& head = eventHeadLine_;
+    if ((head == "1 DIV Y" || head == "1 DIV") && type == DivorceEvent)
+        return true;
+    if ((head == "1 ANUL Y" || head == "1 ANUL") && type == AnnulmentEvent)
+        return true;
+    return type == SeparationEvent || type == MarriageEvent || type == CivilMarriageEvent ||
+           type == ReligiousMarriageEvent || type == EngagementEvent || item_.date.present || !item_.EventPlace.empty();
+}
+
+void FamilyReader::StoreEvent()
+{
+    ProcTrace trace("-StoreFamilyEvent", GEDCOM);
+    const int32_t number = nEVENTmax;
+    if (!WriteEvent(item_, OwnerFamily, FamilyNumber, EventSeq, FamilyEvenEvent))
+        return;
+    if (!item_.EvnId.empty())
+        run_.Ids().StoreEventId(item_.EvnId, 'E', number);
+    if (!item_.Witnesses.empty())
+        WriteWitnessLinks(item_.Witnesses, OwnerEvent, number);
+}
+
+// ---- Facts -----------------------------------------------------------------------------------
+
+// A fact line (NCHI, RFN, REFN, _NMR, _COML) and the partner-status lines
+// read as "not married"; false for any other line.
+bool FamilyReader::ReadFact()
+{
+    if (NotMarriedFlag == 0 && IsNotMarriedLine(GedLine))
+        GedLine = "1 _NMR";
+    const std::string tag4 = TagAfterLevel(GedLine, 4);
+    const int fact = FindEventTag(FamilyFactTags, tag4, TagAfterLevel(GedLine, 5));
+    if (fact == 0)
+        return false;
+    ProcTrace trace("-ReadFamilyFact", GEDCOM);
+    if (fact == NotMarriedFact)
+        NotMarriedFlag = 1;
+    item_ = GedcomEventState{};
+    item_.EventType = fact;
+    inlineSourceOpen_ = false;
+    subLineCount_ = 1;
+    itemText_ = LTrim(Mid(GedLine, GedEventTag[static_cast<std::size_t>(fact)] == tag4 ? 7 : 8, FactTextWidth));
+    NextLine();
+    while (!AtEnd()) {
+        if (Starts("2 DATE")) {
+            item_.date = ConvertedItemDate(GedLine);
+        } else if (Starts("2 PLAC")) {
+            // The place is the fact's text when it has none; otherwise it has no place to go.
+            if (Trim(itemText_).empty())
+                itemText_ = LTrim(Mid(GedLine, 8, PlaceWidth));
+            else
+                PassOver();
+        } else if (Starts("2 _EVN")) {
+            item_.EvnId = Trim(Mid(GedLine, 8));
+        } else if (Starts("2 ASSO")) {
+            ReadWitness();
+            continue;
+        } else if (!TakeSourceLine()) {
+            if (!IsDeeperLine(GedLine))
+                break;
+            PassOver();
+        }
+        NextLine();
+    }
+    StoreFact(fact);
+    return true;
+}
+
+// One not-married fact at most is kept per family.
+void FamilyReader::StoreFact(int factType)
+{
+    if (factType == NotMarriedFact) {
+        if (NotMarriedStored == 1)
+            return;
+        NotMarriedStored = 1;
+    }
+    ProcTrace trace("-StoreFamilyFact", GEDCOM);
+    ClearOther();
+    OtherRec.TypeCode().setRight(std::to_string(factType));
+    OtherRec.Text() = itemText_;
+    StoreItemDate(item_.date, OtherRec);
+    OtherRec.OwnerKind() = std::string(1, OwnerFamily);
+    OtherRec.OwnerNumber().setRight(std::to_string(FamilyNumber));
+    OtherRec.RecordType() = std::string(1, OtherFactOrLink);
+    OtherRec.Sequence().setRight(std::to_string(EventSeq++));
+    const int32_t number = nOTHERmax;
+    if (!InsertOther())
+        return;
+    if (!item_.EvnId.empty())
+        run_.Ids().StoreEventId(item_.EvnId, 'O', number);
+    if (!item_.Witnesses.empty())
+        WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
+}
+
+// ---- Lines under events and facts ----------------------------------------------------------
+
+// The source lines: a citation (not read here, so the line goes to the
+// log), the text of a source without a record (not kept), its continuation
+// lines, a page and a quality. False for any other line.
+bool FamilyReader::TakeSourceLine()
+{
+    if (Starts("2 SOUR @")) {
+        inlineSourceOpen_ = false;
+        PassOver();
+    } else if (Starts("2 SOUR")) {
+        inlineSourceOpen_ = true;
+        subLineCount_ = 2;
+    } else if ((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) {
+        if (subLineCount_ < MaxSourceTextLines)
+            ++subLineCount_;
+    } else if (!Starts("3 PAGE") && !(Starts("3 TEXT") && subLineCount_ == 1 && GedLine.size() < ShortPageLine) &&
+               !Starts("2 QUAY")) {
+        return false;
+    }
+    return true;
+}
+
+// "2 ASSO" under an event or fact: the person it names is a witness when
+// the association says so in its TYPE and RELA lines.
+void FamilyReader::ReadWitness()
+{
+    ProcTrace trace("-ReadFamilyWitness", GEDCOM);
+    const auto id = PointerIdOf(GedLine, "ERROR IN   2 ASSO    LINE");
+    const int32_t witness = id ? run_.Ids().LookUpPersonId(*id) : 0;
+    NextLine();
+    if (!Starts("3 TYPE INDI"))
+        return;
+    NextLine();
+    if (!StartsUpper("3 RELA WITNESS"))
+        return;
+    if (witness > 0 && item_.Witnesses.size() < MaxWitnesses)
+        item_.Witnesses.push_back(witness);
+    // No reader takes the relation line itself.
+    PassOver();
+    NextLine();
+}
+
+} // namespace kw

@@ -1,0 +1,119 @@
+// To-do items of a GEDCOM import: a person's items and general items.
+
+#include "gedcom_family_import_fixture.h"
+
+#include "gedcom/gedcom_line.h"
+#include "gedcom/gedcom_todo.h"
+#include "platform/runtime.h"
+#include "record/other_records.h"
+#include "record/record_clear.h"
+
+#include <string>
+#include <vector>
+
+namespace kw {
+namespace {
+
+using test::FamilyImportTest;
+using test::Trimmed;
+
+
+// Reads only the to-do items of each individual record.
+void ReadToDosOnly(GedcomImportRun& run, GedcomRecordLines record)
+{
+    for (std::size_t i = 1; i < record.size();) {
+        if (record[i].startsWith("1 _TODO"))
+            i = ImportPersonToDo(run, record, i);
+        else
+            ++i;
+    }
+}
+
+std::vector<OtherRecord> ToDos()
+{
+    std::vector<OtherRecord> items;
+    for (const OtherRecord& other : test::AllRecords(DbFile::Other, OtherRec)) {
+        if (other.RecordType() == "8")
+            items.push_back(other);
+    }
+    return items;
+}
+
+TEST_F(FamilyImportTest, APersonsToDoItemsKeepDescriptionCodesDatesAndPlace)
+{
+    const std::string longText(130, 'x');
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 _TODO", "2 DESC Find the will", "2 STAT Completed",
+                      "2 PRTY 8", "2 TYPE 1", "2 _CDATE 12 JAN 1990", "2 DATE 12 JAN 1990", "2 _LOCL Springfield",
+                      "1 _TODO", "2 DESC " + longText, "2 STAT Open", "2 PRTY 3", "2 TYPE 0", "1 _TODO",
+                      "2 STAT Done", "2 PRTY 1", "2 TYPE 2", "2 REPO @R1@", "1 SEX F"},
+                     ReadToDosOnly),
+              GedcomImportResult::Completed);
+    const std::vector<OtherRecord> items = ToDos();
+    ASSERT_EQ(items.size(), 3u);
+
+    struct Expected {
+        std::string sequence, text, status, priority, type;
+    };
+    const std::vector<Expected> expected = {
+        {"  1", "Find the will", "9", "3", "2  "},
+        {"  2", std::string(120, 'x'), "2", " ", "1  "},
+        {"  3", "", " ", "1", "9  "},
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(items[i].OwnerKind(), "0");
+        EXPECT_EQ(items[i].OwnerNumber(), "       1");
+        EXPECT_EQ(items[i].Sequence(), expected[i].sequence);
+        EXPECT_EQ(Trimmed(items[i].Text()), expected[i].text);
+        EXPECT_EQ(items[i].Status(), expected[i].status);
+        EXPECT_EQ(items[i].Priority(), expected[i].priority);
+        EXPECT_EQ(items[i].TypeCode(), expected[i].type);
+    }
+    // The completion date stays as written; the date is in the database's form.
+    EXPECT_EQ(Trimmed(items[0].SecondDate()), "12 JAN 1990");
+    EXPECT_EQ(Trimmed(items[0].Date()), "12 Jan 1990");
+    // The new place is added and its number leads the second text.
+    ASSERT_EQ(Locations().size(), 1u);
+    EXPECT_EQ(Trimmed(Locations()[0].PlaceName()), "Springfield");
+    EXPECT_EQ(Left(items[0].SecondText().view(), 7), Locations()[0].RecordNumber().str());
+    EXPECT_TRUE(items[1].SecondText().isBlank());
+    // No reader takes the repository here: the user sees the line in the log.
+    EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 1       2 REPO @R1@"});
+}
+
+TEST_F(FamilyImportTest, GeneralToDoItemsTakeTheSequencesAfterThoseInTheDatabase)
+{
+    // A general item the database already holds.
+    ClearOther();
+    OtherRec.OwnerKind() = "0";
+    OtherRec.OwnerNumber().setRight("0");
+    OtherRec.RecordType() = "8";
+    OtherRec.Sequence().setRight("1");
+    ASSERT_TRUE(InsertOther());
+
+    GedcomImportRun run(db_.data() / "none.ged", {});
+    StartToDoImport(run);
+    const std::vector<std::vector<std::string>> records = {
+        {"0 _TODO", "1 DESC Visit the archive", "1 STAT PLAN", "1 DATE 1 FEB 1901"},
+        {"0 _TODO", "1 DESC Write to the parish", "1 PRTY 5"},
+    };
+    for (const auto& texts : records) {
+        std::vector<GedcomLine> lines;
+        for (const std::string& text : texts)
+            lines.push_back(ParseGedcomLine(text, static_cast<int64_t>(lines.size() + 1)));
+        ImportGeneralToDo(run, lines);
+    }
+    const std::vector<OtherRecord> items = ToDos();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1].OwnerNumber(), "       0");
+    EXPECT_EQ(items[1].Sequence(), "  2");
+    EXPECT_EQ(Trimmed(items[1].Text()), "Visit the archive");
+    EXPECT_EQ(items[1].Status(), "1");
+    EXPECT_EQ(Trimmed(items[1].Date()), "01 Feb 1901");
+    EXPECT_EQ(items[2].Sequence(), "  3");
+    EXPECT_EQ(Trimmed(items[2].Text()), "Write to the parish");
+    EXPECT_EQ(items[2].Priority(), "2");
+}
+
+} // namespace
+} // namespace kw
