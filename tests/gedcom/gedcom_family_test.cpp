@@ -5,7 +5,9 @@
 #include "gedcom_family_import_fixture.h"
 
 #include "gedcom/gedcom_family.h"
+#include "platform/btrieve.h"
 #include "platform/runtime.h"
+#include "record/record_ops.h"
 #include "record/marriage_records.h"
 #include "record/next_numbers.h"
 #include "record/other_records.h"
@@ -211,6 +213,39 @@ TEST_F(FamilyImportTest, AFamilyThatCannotBeStoredLeavesNoChildLinksNorEventsAnd
         "Marriage of 1      & (not entered)  2 _FREL STEP", "Marriage of 1      & (not entered)  1 MARR",
         "Marriage of 1      & (not entered)  2 DATE 1900"};
     EXPECT_EQ(Logged(), expected);
+}
+
+TEST_F(FamilyImportTest, AHusbandWithAllSequencesTakenIsToldOnceAndHisFamiliesAreNotStored)
+{
+    // The first person of the file becomes person 1, who already has 999 marriages.
+    RecordTransaction transaction;
+    for (int sequence = 1; sequence <= 999; ++sequence) {
+        ClearMarr();
+        MarrRec.RecordNumber().setRight(std::to_string(sequence));
+        MarrRec.Husband() = "      1";
+        MarrRec.HusbandSequence().setRight(std::to_string(sequence));
+        ASSERT_EQ(db_.insert(DbFile::Marriage), B_OK);
+    }
+    ASSERT_TRUE(transaction.commit());
+    nmarrmax = 1000;
+
+    ASSERT_EQ(Import(Join({Indi(1, {"1 SEX M"}), Indi(2, {"1 SEX F"}),
+                           {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR"}, {"0 @F2@ FAM", "1 HUSB @I1@", "1 WIFE @I2@"}})),
+              GedcomImportResult::Completed);
+    ASSERT_EQ(ui_->messages.size(), 1u);
+    EXPECT_EQ(ui_->messages[0].text, "Problem: more than 999 spouses for one person.\rIf you have a real database with "
+                                     "a problem, notify Olwen Tolland.");
+    EXPECT_TRUE(Events().empty());
+    const std::vector<std::string> expected = {"Marriage of 1      & (not entered)  1 HUSB @I1@",
+                                               "Marriage of 1      & (not entered)  1 MARR",
+                                               "Marriage of 1      & 2       1 HUSB @I1@",
+                                               "Marriage of 1      & 2       1 WIFE @I2@"};
+    EXPECT_EQ(Logged(), expected);
+    xcode = 1000;
+    QuietNotFound = 1;
+    ReadMarr();
+    QuietNotFound = 0;
+    EXPECT_EQ(BtrStatus, B_KEY_NOT_FOUND);
 }
 
 // ---- Events and facts ----------------------------------------------------------------------------
