@@ -302,7 +302,11 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     } else if (IsCitationLine(GedLine, 2)) {
         itemCitations_.push_back(ReadCitationHere());
         return EventStep::Taken;
-    } else if (Starts("2 NOTE")) {
+    } else if (Starts("2 ADDR") && type == ResidenceEvent && !AddressStored) {
+        ReadPersonAddress(AddressForm::ResidenceAddress);
+        return EventStep::Taken;
+    } else if (Starts("2 NOTE") || Starts("2 ADDR")) {
+        // Any other address under an event is kept as a note of the event.
         itemNotes_.push_back(ReadNoteHere(2));
         return EventStep::Taken;
     } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&

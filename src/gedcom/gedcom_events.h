@@ -17,6 +17,7 @@ namespace kw {
 constexpr int DeathEvent = 13;
 constexpr int AdoptionEvent = 23;
 constexpr int PersonEvenEvent = 140;
+constexpr int ResidenceEvent = 215;
 constexpr int NotLivingEvent = 381;
 constexpr int NeverMarriedEvent = 385;
 constexpr int ReferenceNumberFact = 450;

@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"
+#include "record/addresses.h"
 #include "record/citations_sources.h"
 #include "record/person_records.h"
 
@@ -195,6 +196,16 @@ void IndividualReader::ReadPersonNote()
     }
 }
 
+void IndividualReader::ReadPersonAddress(AddressForm form)
+{
+    AddressStored = true;
+    GedcomLineCursor cursor{lines_, pos_};
+    const AddressOwner owner{MailOwnerPerson, run_.CurrentNumber, RTrim(PersonRec.FullName().view())};
+    ReadAddress(cursor, form, owner, [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); });
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+}
+
 void IndividualReader::Read()
 {
     NextLine();
@@ -237,6 +248,10 @@ void IndividualReader::Dispatch(DispatchFrom from)
     }
     if (Starts("1 NOTE")) {
         ReadPersonNote();
+        return;
+    }
+    if (Starts("1 ADDR") && !AddressStored) {
+        ReadPersonAddress(AddressForm::RecordAddress);
         return;
     }
     if (IsCitationLine(GedLine, 1)) {

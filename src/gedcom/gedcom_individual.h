@@ -9,6 +9,7 @@
 // reader of a sub-structure that reads ahead leaves the first line it does
 // not take as the current line, and the dispatch judges that line next.
 
+#include "gedcom/gedcom_addresses.h"
 #include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_events.h"
@@ -85,6 +86,8 @@ private:
     std::string ReadNoteHere(int level);
     // A level-1 NOTE line: the person's note, and the citations of the note that follow it.
     void ReadPersonNote();
+    // The person's address from the current ADDR line; the line that ends it becomes current.
+    void ReadPersonAddress(AddressForm form);
 
     // ---- Links, sex, associations, flags (gedcom_individual.cpp) ----
     // The id of the current line's pointer; none after telling the user of a
@@ -138,6 +141,8 @@ private:
     int EventSeq = 1;
     int AltNameSeq = 1;
     bool PlaceNoteIgnored = false;
+    // Only the first address structure of a person is read.
+    bool AddressStored = false;
     std::string SlashSurname;
     std::string NameText;
 

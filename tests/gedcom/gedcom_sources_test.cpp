@@ -11,6 +11,7 @@
 #include "record/access_state.h"
 #include "record/next_numbers.h"
 #include "record/notes.h"
+#include "record/other_records.h"
 #include "record/record_call.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
@@ -383,6 +384,68 @@ TEST_F(SourceImportTest, NoteWhoseLinkCannotBeStoredIsNotKept)
     ReadMessage();
     QuietNotFound = 0;
     EXPECT_NE(BtrStatus, 0);
+}
+
+// ---- Addresses -----------------------------------------------------------------------------------
+
+using AddressImportTest = SourceImportTest;
+
+TEST_F(AddressImportTest, FirstAddressOfAPersonFillsItsLines)
+{
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<std::string> addressLines; // lines 1 to 9, trailing blanks removed
+        std::string listFlags;
+    } cases[] = {
+        {{"1 ADDR 12 High Street", "2 CONT Springfield", "1 PHON 555-1234"},
+         {"Ann Lee", "12 High Street", "Springfield", "", "", "555-1234", "", "", ""},
+         "0000000000"},
+        {{"1 ADDR Mrs A. Berg", "2 CONT 12 High Street", "2 _NAME Anna Berg"},
+         {"Mrs A. Berg", "12 High Street", "", "", "", "", "", "", ""},
+         "0000000000"},
+        {{"1 ADDR 1 Mill Lane", "2 _NAME Anna Berg", "2 _LIST3 Y", "2 CITY Oldtown", "1 EMAIL a@b.org",
+          "1 FAX 555-9", "1 WWW www.lee.org"},
+         {"Anna Berg", "1 Mill Lane", "", "", "", "", "555-9", "a@b.org", "www.lee.org"},
+         "0100000000"},
+        {{"1 RESI", "2 ADDR 12 High Street", "3 CONT Springfield", "3 _LIST6 Y", "1 RESI", "2 ADDR Second place"},
+         {"Ann Lee", "12 High Street", "Springfield", "", "", "", "", "", ""},
+         "1000000000"},
+        {{"1 ADDR 12 High Street", "2 CONT a", "2 CONT b", "2 CONT c", "2 CONT d", "2 CONT e", "1 ADDR Second"},
+         {"Ann Lee", "12 High Street", "a", "b", "c", "d", "", "", ""},
+         "0000000000"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 NAME Ann /Lee/"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        // Each case adds one person with one address to the same database.
+        const auto mails = Mails();
+        ASSERT_FALSE(mails.empty());
+        const MailRecord& m = mails.back();
+        EXPECT_EQ(m.OwnerKind().view(), "0");
+        EXPECT_EQ(FieldNumber(m.OwnerNumber().view()), run_->StoredPersons().back());
+        EXPECT_EQ(m.Sequence().view(), "001");
+        std::vector<std::string> got;
+        std::string flags;
+        for (std::size_t n = 1; n <= 9; ++n)
+            got.push_back(Trimmed(m.Line(n)));
+        for (std::size_t n = 1; n <= 10; ++n)
+            flags += m.ListFlag(n).str();
+        EXPECT_EQ(got, c.addressLines) << c.lines.front();
+        EXPECT_EQ(flags, c.listFlags) << c.lines.front();
+    }
+}
+
+TEST_F(AddressImportTest, AddressOfALaterResidenceIsANoteOfItsEvent)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 ADDR Home", "1 RESI", "2 DATE 1900", "2 ADDR 5 Main St",
+                      "3 CONT Oldtown", "3 CITY Oldtown"}),
+              GedcomImportResult::Completed);
+    EXPECT_EQ(Mails().size(), 1u);
+    const auto links = AllRecords(DbFile::Other, OtherRec);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].OwnerKind().view(), "5");
+    EXPECT_EQ(NoteText(links[0].NoteNumber().view()), "5 Main St\r\nOldtown");
 }
 
 } // namespace
