@@ -133,6 +133,8 @@ public:
     void Command1_Click();
     void exitMNU_Click();
     void Fixpath_Click(int index);
+    void gimport_Click();
+    void gedexport_Click();
 
     // Start-up, help and timers
     QLabel* Picture1;
@@ -235,6 +237,7 @@ private:
     void connectControls();
     void connectHelpCommands();
     void connectCommands();
+    void showGedcomWindow(const char* handler, void (*show)());
     // Start-up
     void buildStartControls();
     void connectStartControls();

@@ -164,7 +164,7 @@ constexpr MenuRow MenuRows[] = {
 constexpr std::string_view PendingMenuItems[] = {
     "statistics", "Qualmenu", "backupdata", "RestoreMNU", "locationchange", "Delloc", "sourcechange",
     "CombineSourceMNU", "delesour", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX",
-    "GeneralTodoMNU", "convertdate", "convert", "gedexport", "split", "merge", "GlobalSRMNU",
+    "GeneralTodoMNU", "convertdate", "convert", "split", "merge", "GlobalSRMNU",
     "GlobalREFMNU", "GlobalEventmnu", "GlobalNoteMNU", "GlobalDesc2Name", "GlobalMarriageMNU", "RemoveCRcmd",
     "RemoveCRENDcmd", "AddSourMNU", "importcommaMNU", "convertlastmnu", "Finddt6", "Finddt6one", "FlagMNU",
     "LimitEventsmnu", "infiniteloopmnu", "PalmMNU", "CompareMNU", "FindDupMNU", "printersetup", "Editmnu",
