@@ -6,12 +6,14 @@
 #include "common/error_trap.h"
 #include "common/text_positions.h"
 #include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
 #include "gedcom/gedcom_sources.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"
 #include "record/addresses.h"
+#include "record/other_records.h"
 #include "record/citations_sources.h"
 #include "record/person_records.h"
 
@@ -81,6 +83,7 @@ void StartIndividualImport(GedcomImportRun&)
     StartSourceImport();
     StartCitationImport();
     StartNoteImport();
+    StartObjectImport();
 }
 
 void ImportIndividual(GedcomImportRun& run, GedcomRecordLines record)
@@ -165,22 +168,35 @@ void IndividualReader::PassOverBlock()
     } while (!AtEnd() && CharAt(GedLine, 1) > level && CharAt(GedLine, 1) <= '9');
 }
 
-GedcomCitation IndividualReader::ReadCitationHere()
+GedcomLineCursor IndividualReader::Cursor() const
 {
-    GedcomLineCursor cursor{lines_, pos_};
-    GedcomCitation citation =
-        ReadCitation(run_, cursor, [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); });
+    return GedcomLineCursor{lines_, pos_};
+}
+
+void IndividualReader::Resume(const GedcomLineCursor& cursor)
+{
     pos_ = cursor.pos;
     GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+}
+
+GedcomPassOver IndividualReader::PassOverFunction()
+{
+    return [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); };
+}
+
+GedcomCitation IndividualReader::ReadCitationHere()
+{
+    GedcomLineCursor cursor = Cursor();
+    GedcomCitation citation = ReadCitation(run_, cursor, PassOverFunction());
+    Resume(cursor);
     return citation;
 }
 
 std::string IndividualReader::ReadNoteHere(int level)
 {
-    GedcomLineCursor cursor{lines_, pos_};
+    GedcomLineCursor cursor = Cursor();
     std::string text = ReadNoteText(run_, cursor, level);
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    Resume(cursor);
     return text;
 }
 
@@ -199,11 +215,10 @@ void IndividualReader::ReadPersonNote()
 void IndividualReader::ReadPersonAddress(AddressForm form)
 {
     AddressStored = true;
-    GedcomLineCursor cursor{lines_, pos_};
+    GedcomLineCursor cursor = Cursor();
     const AddressOwner owner{MailOwnerPerson, run_.CurrentNumber, RTrim(PersonRec.FullName().view())};
-    ReadAddress(cursor, form, owner, [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); });
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    ReadAddress(cursor, form, owner, PassOverFunction());
+    Resume(cursor);
 }
 
 void IndividualReader::Read()
@@ -248,6 +263,12 @@ void IndividualReader::Dispatch(DispatchFrom from)
     }
     if (Starts("1 NOTE")) {
         ReadPersonNote();
+        return;
+    }
+    if (Starts("1 OBJE") && ObjectsWanted()) {
+        GedcomLineCursor cursor = Cursor();
+        ReadObject(run_, cursor, OwnerPerson, run_.CurrentNumber, PassOverFunction());
+        Resume(cursor);
         return;
     }
     if (Starts("1 ADDR") && !AddressStored) {

@@ -80,6 +80,12 @@ private:
     // line at its level or above becomes the current line.
     void PassOverBlock();
     void Dispatch(DispatchFrom from);
+    // The current line as a cursor for the readers of sub-structures, and
+    // the line such a reader stopped at made the current one.
+    GedcomLineCursor Cursor() const;
+    void Resume(const GedcomLineCursor& cursor);
+    // Hands a line a sub-structure reader does not take to the lines passed over.
+    GedcomPassOver PassOverFunction();
     // Reads the citation whose SOUR line is the current line; the line after it becomes current.
     GedcomCitation ReadCitationHere();
     // Reads the note whose NOTE line (at `level`) is the current line; the line that ends it becomes current.

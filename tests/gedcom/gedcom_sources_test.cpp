@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_sources.h"
 
 #include "common/options.h"
@@ -446,6 +447,71 @@ TEST_F(AddressImportTest, AddressOfALaterResidenceIsANoteOfItsEvent)
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].OwnerKind().view(), "5");
     EXPECT_EQ(NoteText(links[0].NoteNumber().view()), "5 Main St\r\nOldtown");
+}
+
+// ---- Objects -------------------------------------------------------------------------------------
+
+using ObjectImportTest = SourceImportTest;
+
+TEST_F(ObjectImportTest, ObjectsBecomePicturesOrMediaFilesStoredAsNamesOnly)
+{
+    const struct {
+        std::vector<std::string> lines;
+        std::string recordType;
+        std::string file;
+        std::string title;
+        std::string subType;
+        std::string note;
+    } cases[] = {
+        {{"1 OBJE", "2 FORM jpg", "2 TITL Ann young", "2 FILE C:\\Pics\\ann.jpg", "2 _PRIM Y"},
+         "4", "C:\\Pics\\ann.jpg", "Ann young", "  2", ""},
+        {{"1 OBJE", "2 FILE http://example.org/ann.jpg", "2 TITL Online"}, "7", "http://example.org/ann.jpg",
+         "Online", "   ", ""},
+        {{"1 OBJE", "2 FILE letter.pdf", "2 NOTE Scanned", "3 CONT twice"}, "7", "letter.pdf", "", "   ",
+         "Scanned\r\ntwice"},
+        {{"1 OBJE @O1@", "0 @O1@ OBJE", "1 FILE house.gif", "2 TITL The house"}, "4", "house.gif", "The house", "   ",
+         ""},
+    };
+    GedOptions[1] = 22;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 NAME Ann /Lee/"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        const int32_t person = run_->StoredPersons().back();
+        std::vector<OtherRecord> objects;
+        std::string note;
+        for (const OtherRecord& other : AllRecords(DbFile::Other, OtherRec)) {
+            if (other.OwnerKind().view() == "0" && FieldNumber(other.OwnerNumber().view()) == person)
+                objects.push_back(other);
+            else if (!c.note.empty() && other.OwnerKind().view() == "2")
+                note = NoteText(other.NoteNumber().view());
+        }
+        ASSERT_EQ(objects.size(), 1u) << c.file;
+        EXPECT_EQ(objects[0].RecordType().view(), c.recordType) << c.file;
+        EXPECT_EQ(objects[0].Sequence().view(), "  1") << c.file;
+        EXPECT_EQ(Trimmed(objects[0].Text()), c.file);
+        EXPECT_EQ(Trimmed(objects[0].SecondText()), c.title) << c.file;
+        EXPECT_EQ(objects[0].TypeCode().view(), c.subType) << c.file;
+        EXPECT_EQ(note, c.note) << c.file;
+    }
+    // Names of files and web addresses are data: nothing was opened.
+    EXPECT_TRUE(ui_->openedUrls.empty());
+    EXPECT_TRUE(ui_->openedDocuments.empty());
+}
+
+TEST_F(ObjectImportTest, PicturesCountTheirSequenceAndAreLeftOutWhenNotWanted)
+{
+    GedOptions[1] = 22;
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 OBJE", "2 FILE a.jpg", "1 OBJE", "2 FILE b.jpg"}),
+              GedcomImportResult::Completed);
+    std::vector<std::string> sequences;
+    for (const OtherRecord& other : AllRecords(DbFile::Other, OtherRec))
+        sequences.push_back(other.Sequence().str());
+    EXPECT_EQ(sequences, (std::vector<std::string>{"  1", "  2"}));
+
+    GedOptions[1] = 0;
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 OBJE", "2 FILE c.jpg"}), GedcomImportResult::Completed);
+    EXPECT_EQ(AllRecords(DbFile::Other, OtherRec).size(), 2u);
 }
 
 } // namespace
