@@ -138,7 +138,7 @@ void FindNextNumber(const NextNumberFile& entry, ReadLastReports& reports)
 
 void ShowDataFolder()
 {
-    std::string shown = UCase(DataPath);
+    std::string shown = DataPath;
     if (InStr(DataPath, "~") > 0) {
         DataPathShow = MakeThePathLong(DataPath);
         shown = DataPathShow;

@@ -374,7 +374,7 @@ void SettleOpenedDatabase()
     OnMainWindow([](MainWindowView& view) {
         view.printOnOpenPicture(" ");
         view.printOnOpenPicture(ShortWords[143]);
-        view.setCaption(ShortWords[145] + "  " + UCase(DataPath));
+        view.setCaption(ShortWords[145] + "  " + DataPath);
     });
     FindNextNumbers();
     OnMainWindow([](MainWindowView& view) { view.enableTimer1(); });

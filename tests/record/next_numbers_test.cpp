@@ -97,8 +97,8 @@ TEST_F(NextNumbers, AnEmptyDatabaseStartsEveryFileAtOne)
     }
     EXPECT_EQ(view.figure(FigureLabel::PanelNumNames), " 0");
     EXPECT_EQ(view.figure(FigureLabel::PanelNumMarrs), " 0");
-    EXPECT_EQ(view.figure(FigureLabel::PanelPath), UCase(DataPath));
-    EXPECT_EQ(view.figure(FigureLabel::PathPanel), UCase(DataPath));
+    EXPECT_EQ(view.figure(FigureLabel::PanelPath), DataPath);
+    EXPECT_EQ(view.figure(FigureLabel::PathPanel), DataPath);
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -144,7 +144,7 @@ TEST_F(OpenFilesTest, AnOpeningSettlesTheMainWindowTheFoldersAndTheFlagNames)
                                               "showMessagePanel"};
     EXPECT_EQ(view.effects, effects);
     EXPECT_EQ(view.openPictureLines, (std::vector<std::string>{" ", "Database opened"}));
-    EXPECT_EQ(view.caption, "Family database:  " + UCase(DataPath));
+    EXPECT_EQ(view.caption, "Family database:  " + DataPath);
     EXPECT_EQ(ScreenPictureShown, 0);
 
     const std::string flags = ReadAll(data("FlagName.KW"));
