@@ -11,6 +11,7 @@
 // facts and the lines no reader takes. So a family that cannot be stored
 // leaves no children's links and no events behind; its lines go to the log.
 
+#include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_events.h"
 #include "gedcom/gedcom_import_run.h"
 
@@ -85,6 +86,11 @@ private:
     void StoreFact(int factType);
     bool TakeSourceLine();
     void ReadWitness();
+    // A citation or note under the current item, kept until the item is stored.
+    bool ReadItemAttachment();
+    void StoreItemAttachments(char citedKind, char noteKind, int32_t item);
+    void ReadFamilyNote();
+    void ReadFamilyCitation();
 
     GedcomImportRun& run_;
     GedcomRecordLines lines_;
@@ -111,6 +117,8 @@ private:
     std::string itemText_;
     bool inlineSourceOpen_ = false;
     int subLineCount_ = 1;
+    std::vector<GedcomCitation> itemCitations_;
+    std::vector<std::string> itemNotes_;
 };
 
 } // namespace kw

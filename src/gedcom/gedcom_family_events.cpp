@@ -6,9 +6,12 @@
 #include "gedcom/gedcom_family.h"
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"
+#include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_passed_over.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/next_numbers.h"
+#include "record/citations_sources.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
 
@@ -80,8 +83,73 @@ void FamilyReader::DispatchDetail()
     }
     if (Starts("1 ") && ReadEventOrFact())
         return;
+    if (IsCitationLine(GedLine, 1)) {
+        ReadFamilyCitation();
+        return;
+    }
+    if (Starts("1 NOTE")) {
+        ReadFamilyNote();
+        return;
+    }
     PassOver();
     NextLine();
+}
+
+void FamilyReader::ReadFamilyCitation()
+{
+    GedcomLineCursor cursor{lines_, pos_};
+    const GedcomCitation citation =
+        ReadCitation(run_, cursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); });
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    MakeGedCitation(citation, CitedFamily, FamilyNumber);
+}
+
+// The family's own note, and the citations that follow it, which cite the note.
+void FamilyReader::ReadFamilyNote()
+{
+    ProcTrace trace("-ReadFamilyNote", GEDCOM);
+    GedcomLineCursor cursor{lines_, pos_};
+    const std::string text = ReadNoteText(run_, cursor, 1);
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    const int32_t link = Trim(text).empty() ? 0 : StoreNote(text, NoteOfFamily, FamilyNumber);
+    while (IsCitationLine(GedLine, 2)) {
+        GedcomLineCursor citationCursor{lines_, pos_};
+        const GedcomCitation citation = ReadCitation(
+            run_, citationCursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); });
+        pos_ = citationCursor.pos;
+        GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+        if (link != 0)
+            MakeGedCitation(citation, CitedTextFile, link);
+    }
+}
+
+bool FamilyReader::ReadItemAttachment()
+{
+    const bool citation = IsCitationLine(GedLine, 2);
+    if (!citation && !Starts("2 NOTE"))
+        return false;
+    GedcomLineCursor cursor{lines_, pos_};
+    if (citation)
+        itemCitations_.push_back(ReadCitation(
+            run_, cursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); }));
+    else
+        itemNotes_.push_back(ReadNoteText(run_, cursor, 2));
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    return true;
+}
+
+// Citations and notes are kept only with an item that was stored.
+void FamilyReader::StoreItemAttachments(char citedKind, char noteKind, int32_t item)
+{
+    for (const GedcomCitation& citation : itemCitations_)
+        MakeGedCitation(citation, citedKind, item);
+    for (const std::string& note : itemNotes_) {
+        if (!Trim(note).empty())
+            StoreNote(note, noteKind, item);
+    }
 }
 
 bool FamilyReader::OpensItem() const
@@ -112,6 +180,8 @@ void FamilyReader::ReadEvent(int eventType, std::string headLine)
     ProcTrace trace("-ReadFamilyEvent", GEDCOM);
     item_ = GedcomEventState{};
     item_.EventType = eventType;
+    itemCitations_.clear();
+    itemNotes_.clear();
     eventHeadLine_ = std::move(headLine);
     inlineSourceOpen_ = false;
     subLineCount_ = 1;
@@ -156,6 +226,8 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
         item_.EvnId = Trim(Mid(GedLine, 8));
     } else if (Starts("2 ASSO")) {
         ReadWitness();
+        return EventStep::Taken;
+    } else if (ReadItemAttachment()) {
         return EventStep::Taken;
     } else {
         return ReadEventTypeLine();
@@ -212,7 +284,8 @@ bool FamilyReader::EventWorthStoring() const
     if ((head == "1 ANUL Y" || head == "1 ANUL") && type == AnnulmentEvent)
         return true;
     return type == SeparationEvent || type == MarriageEvent || type == CivilMarriageEvent ||
-           type == ReligiousMarriageEvent || type == EngagementEvent || item_.date.present || !item_.EventPlace.empty();
+           type == ReligiousMarriageEvent || type == EngagementEvent || item_.date.present ||
+           !item_.EventPlace.empty() || !itemCitations_.empty() || !itemNotes_.empty();
 }
 
 void FamilyReader::StoreEvent()
@@ -225,6 +298,7 @@ void FamilyReader::StoreEvent()
         run_.Ids().StoreEventId(item_.EvnId, 'E', number);
     if (!item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerEvent, number);
+    StoreItemAttachments(CitedEvent, NoteOfEvent, number);
 }
 
 // ---- Facts -----------------------------------------------------------------------------------
@@ -244,6 +318,8 @@ bool FamilyReader::ReadFact()
         NotMarriedFlag = 1;
     item_ = GedcomEventState{};
     item_.EventType = fact;
+    itemCitations_.clear();
+    itemNotes_.clear();
     inlineSourceOpen_ = false;
     subLineCount_ = 1;
     itemText_ = LTrim(Mid(GedLine, GedEventTag[static_cast<std::size_t>(fact)] == tag4 ? 7 : 8, FactTextWidth));
@@ -261,6 +337,8 @@ bool FamilyReader::ReadFact()
             item_.EvnId = Trim(Mid(GedLine, 8));
         } else if (Starts("2 ASSO")) {
             ReadWitness();
+            continue;
+        } else if (ReadItemAttachment()) {
             continue;
         } else if (!TakeSourceLine()) {
             if (!IsDeeperLine(GedLine))
@@ -297,19 +375,17 @@ void FamilyReader::StoreFact(int factType)
         run_.Ids().StoreEventId(item_.EvnId, 'O', number);
     if (!item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
+    StoreItemAttachments(CitedFact, NoteOfFact, number);
 }
 
 // ---- Lines under events and facts ----------------------------------------------------------
 
-// The source lines: a citation (not read here, so the line goes to the
-// log), the text of a source without a record (not kept), its continuation
-// lines, a page and a quality. False for any other line.
+// The source lines without a citation: the text of a source without a
+// record (not kept), its continuation lines, a page and a quality. False for
+// any other line.
 bool FamilyReader::TakeSourceLine()
 {
-    if (Starts("2 SOUR @")) {
-        inlineSourceOpen_ = false;
-        PassOver();
-    } else if (Starts("2 SOUR")) {
+    if (Starts("2 SOUR")) {
         inlineSourceOpen_ = true;
         subLineCount_ = 2;
     } else if ((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) {

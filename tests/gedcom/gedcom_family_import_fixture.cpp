@@ -3,7 +3,9 @@
 #include "common/language_tables.h"
 #include "common/messages.h"
 #include "gedcom/gedcom_family.h"
+#include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_individual.h"
+#include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_todo.h"
 #include "gedcom/gedcom_witness_pass.h"
 #include "platform/runtime.h"
@@ -71,6 +73,8 @@ GedcomImportResult FamilyImportTest::Import(const std::vector<std::string>& reco
     GedcomImportHandlers handlers;
     handlers.runStart = [](GedcomImportRun& run) {
         StartIndividualImport(run);
+        StartNoteImport();
+        StartCitationImport();
         StartToDoImport(run);
     };
     handlers.individual = individual ? std::move(individual) : GedcomRecordHandler(ImportIndividual);

@@ -323,6 +323,24 @@ TEST_F(FamilyImportTest, FamilyEventAndStatusLinesBecomeEventsAndFacts)
     EXPECT_EQ(Logged(), expected);
 }
 
+TEST_F(FamilyImportTest, NotesOfTheFamilyAndOfItsItemsAreStoredWithTheItemsThatAreStored)
+{
+    ASSERT_EQ(Import({"0 @F1@ FAM", "1 NOTE The family moved often", "1 MARB", "2 NOTE Banns read twice",
+                      "1 NCHI 2", "2 NOTE Two sons", "1 DIV", "2 TYPE ANNULMENT", "2 NOTE Never said"}),
+              GedcomImportResult::Completed);
+    // A betrothal with only a note is kept for the note's sake, and so is a
+    // divorce line made an annulment by its type.
+    EXPECT_EQ(FamilyItems(1), (std::vector<std::string>{"E720", "F940 2", "E780"}));
+    // Owner kind, owner number and record type of every other record: the
+    // family's note link, its fact, and the note links of the two events and the fact.
+    std::vector<std::string> links;
+    for (const OtherRecord& other : Others())
+        links.push_back(std::string(other.OwnerKind().view()) + Trim(other.OwnerNumber().view()) + "/" +
+                        std::string(other.RecordType().view()));
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(links, (std::vector<std::string>{"11/0", "11/2", "51/0", "52/0", "63/0"}));
+}
+
 TEST_F(FamilyImportTest, ANewPlaceOfAFamilyEventIsAddedWithItsCoordinates)
 {
     ASSERT_EQ(Import({"0 @F1@ FAM", "1 MARR", "2 PLAC Springfield", "3 MAP", "4 LATI N39.8", "4 LONG W89.6"}),
