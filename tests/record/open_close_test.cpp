@@ -130,6 +130,7 @@ TEST_F(OpenFilesTest, AnOpeningSettlesTheMainWindowTheFoldersAndTheFlagNames)
     ShortWords[143] = "Database opened";
     ShortWords[145] = "Family database:";
     StartPerson = PendingEditPerson = LastShownPerson = xcode = 5;
+    SaveOptions();
     reopen();
 
     EXPECT_TRUE(FilesOpen);
@@ -166,6 +167,8 @@ TEST_F(OpenFilesTest, AnOpeningSettlesTheMainWindowTheFoldersAndTheFlagNames)
 TEST_F(OpenFilesTest, TheOptionsFileIsRewrittenOnlyWhenTheFolderChanged)
 {
     const fs::path optionsFile = db.program() / "KWOPTION.P6";
+    SaveOptions();
+    reopen();
     std::string options = ReadAll(optionsFile);
     // Record 13 changed behind the program's back, record 15 naming the folder in other letters.
     options.replace(12 * 66, 66, "Path =elsewhere" + std::string(49, ' ') + "\r\n");
@@ -180,6 +183,15 @@ TEST_F(OpenFilesTest, TheOptionsFileIsRewrittenOnlyWhenTheFolderChanged)
     options = ReadAll(optionsFile);
     EXPECT_EQ(Record(options, 132, 15), "Path =" + Fixed(DataPath, 124) + "\r\n");
     EXPECT_EQ(Record(options, 66, 13), "Path =" + Fixed(DataPath, 42) + std::string(16, ' ') + "\r\n");
+}
+
+TEST_F(OpenFilesTest, AMissingOptionsFileIsLeftForTheNextStart)
+{
+    const fs::path optionsFile = db.program() / "KWOPTION.P6";
+    fs::remove(optionsFile);
+    reopen();
+    EXPECT_TRUE(FilesOpen);
+    EXPECT_FALSE(fs::exists(optionsFile)) << "one record alone would leave a file too short to read";
 }
 
 TEST_F(OpenFilesTest, AnOpeningUnloadsTheSelectionWindowAndTheEditScreen)
