@@ -91,6 +91,8 @@ private:
     void StoreItemAttachments(char citedKind, char noteKind, int32_t item);
     void ReadFamilyNote();
     void ReadFamilyCitation();
+    GedcomCitation ReadCitationHere();
+    std::string ReadNoteHere(int level);
 
     GedcomImportRun& run_;
     GedcomRecordLines lines_;

@@ -97,29 +97,17 @@ void FamilyReader::DispatchDetail()
 
 void FamilyReader::ReadFamilyCitation()
 {
-    GedcomLineCursor cursor{lines_, pos_};
-    const GedcomCitation citation =
-        ReadCitation(run_, cursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); });
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-    MakeGedCitation(citation, CitedFamily, FamilyNumber);
+    MakeGedCitation(ReadCitationHere(), CitedFamily, FamilyNumber);
 }
 
 // The family's own note, and the citations that follow it, which cite the note.
 void FamilyReader::ReadFamilyNote()
 {
     ProcTrace trace("-ReadFamilyNote", GEDCOM);
-    GedcomLineCursor cursor{lines_, pos_};
-    const std::string text = ReadNoteText(run_, cursor, 1);
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    const std::string text = ReadNoteHere(1);
     const int32_t link = Trim(text).empty() ? 0 : StoreNote(text, NoteOfFamily, FamilyNumber);
     while (IsCitationLine(GedLine, 2)) {
-        GedcomLineCursor citationCursor{lines_, pos_};
-        const GedcomCitation citation = ReadCitation(
-            run_, citationCursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); });
-        pos_ = citationCursor.pos;
-        GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+        const GedcomCitation citation = ReadCitationHere();
         if (link != 0)
             MakeGedCitation(citation, CitedTextFile, link);
     }
@@ -130,15 +118,33 @@ bool FamilyReader::ReadItemAttachment()
     const bool citation = IsCitationLine(GedLine, 2);
     if (!citation && !Starts("2 NOTE"))
         return false;
-    GedcomLineCursor cursor{lines_, pos_};
     if (citation)
-        itemCitations_.push_back(ReadCitation(
-            run_, cursor, [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); }));
+        itemCitations_.push_back(ReadCitationHere());
     else
-        itemNotes_.push_back(ReadNoteText(run_, cursor, 2));
+        itemNotes_.push_back(ReadNoteHere(2));
+    return true;
+}
+
+// The readers of citations and notes work on a cursor over the family's
+// lines; the line they leave becomes the current one.
+GedcomCitation FamilyReader::ReadCitationHere()
+{
+    GedcomLineCursor cursor{lines_, pos_};
+    GedcomCitation citation = ReadCitation(run_, cursor, [this](std::string_view line) {
+        PassOverFamilyLine(run_, line, NotMarriedFlag == 1);
+    });
     pos_ = cursor.pos;
     GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-    return true;
+    return citation;
+}
+
+std::string FamilyReader::ReadNoteHere(int level)
+{
+    GedcomLineCursor cursor{lines_, pos_};
+    std::string text = ReadNoteText(run_, cursor, level);
+    pos_ = cursor.pos;
+    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+    return text;
 }
 
 // Citations and notes are kept only with an item that was stored.
