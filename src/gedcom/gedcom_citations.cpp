@@ -24,6 +24,10 @@ namespace {
 constexpr const char* GEDCOM = "GEDCOM";
 constexpr int64_t PageWidth = 80;
 constexpr int64_t PieceWidth = 255;
+constexpr int64_t ObjectFileWidth = 120;
+constexpr int64_t ObjectTitleWidth = 100;
+// Owner kind of the pictures of a citation.
+constexpr char CitationPictureOwner = '8';
 
 char LevelDigit(int level)
 {
@@ -92,6 +96,45 @@ std::string ReadCitationNote(GedcomImportRun& run, GedcomLineCursor& cursor, con
     return text;
 }
 
+// The object whose OBJE line is current: its FILE and TITL lines one level
+// down (FORM lines too, carrying nothing); the first other line ends it.
+GedcomCitationPicture ReadCitationObject(GedcomLineCursor& cursor, int level)
+{
+    GedcomCitationPicture picture;
+    const std::string file = Tag(level + 1, "FILE");
+    const std::string title = Tag(level + 1, "TITL");
+    const std::string form = Tag(level + 1, "FORM");
+    for (cursor.next(); !cursor.atEnd(); cursor.next()) {
+        const std::string_view line = cursor.text();
+        if (line.starts_with(file))
+            picture.file = Trim(Mid(line, 8, ObjectFileWidth));
+        else if (line.starts_with(title))
+            picture.title = Trim(Mid(line, 8, ObjectTitleWidth));
+        else if (!line.starts_with(form))
+            break;
+    }
+    return picture;
+}
+
+void WriteCitationPictures(const std::vector<GedcomCitationPicture>& pictures, int32_t citation)
+{
+    ProcTrace trace("-WriteCitationPictures", GEDCOM);
+    int32_t sequence = 1;
+    for (const GedcomCitationPicture& picture : pictures) {
+        if (picture.file.empty())
+            continue;
+        ClearOther();
+        OtherRec.OwnerKind() = std::string(1, CitationPictureOwner);
+        OtherRec.OwnerNumber().setRight(std::to_string(citation));
+        OtherRec.RecordType() = std::string(1, OtherCitationPicture);
+        OtherRec.Sequence().setRight(std::to_string(sequence));
+        OtherRec.Text() = picture.file;
+        OtherRec.SecondText() = picture.title;
+        if (InsertOther())
+            sequence = FieldNumber(OtherRec.Sequence().view()) + 1;
+    }
+}
+
 } // namespace
 
 std::string_view GedcomLineCursor::text() const
@@ -129,6 +172,8 @@ GedcomCitation ReadCitation(GedcomImportRun& run, GedcomLineCursor& cursor, cons
     const std::string text = Tag(level + 2, "TEXT");
     const std::string quality = Tag(level, "QUAY");
     const std::string lowerQuality = Tag(level + 1, "QUAY");
+    // A citation of the top level has no objects of its own.
+    const std::string object = level >= 2 ? Tag(level + 1, "OBJE") : std::string();
     cursor.next();
     while (!cursor.atEnd()) {
         const std::string_view line = cursor.text();
@@ -140,6 +185,9 @@ GedcomCitation ReadCitation(GedcomImportRun& run, GedcomLineCursor& cursor, cons
         } else if (line.starts_with(data)) {
         } else if (line.starts_with(text)) {
             citation.text = ReadCitationText(cursor, passOver);
+            continue;
+        } else if (!object.empty() && line.starts_with(object)) {
+            citation.pictures.push_back(ReadCitationObject(cursor, level + 1));
             continue;
         } else if (line.starts_with(quality) || line.starts_with(lowerQuality)) {
             citation.quality = Mid(line, 8, 1);
@@ -216,6 +264,7 @@ int32_t MakeGedCitation(const GedcomCitation& citation, char citedKind, int32_t 
     if (!InsertSourcePoint())
         return 0;
     sequence = FieldNumber(SourPtRec.Sequence().view()) + 1;
+    WriteCitationPictures(citation.pictures, number);
     return number;
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
@@ -34,6 +35,12 @@ struct GedcomLineCursor {
 // What a reader does with a line it does not take (writes it to the import log).
 using GedcomPassOver = std::function<void(std::string_view line)>;
 
+// A file the citation shows, with its title.
+struct GedcomCitationPicture {
+    std::string file;
+    std::string title;
+};
+
 struct GedcomCitation {
     // Master source number (digits); empty when the cited source is missing.
     std::string sourceNumber;
@@ -42,6 +49,8 @@ struct GedcomCitation {
     std::string quality;
     std::string text;
     std::string note;
+    // The objects under a citation of level 2 or 3.
+    std::vector<GedcomCitationPicture> pictures;
 };
 
 // Clears the per-item sequence counters (called at every run start).
@@ -53,7 +62,8 @@ bool IsCitationLine(std::string_view line, int level);
 // Reads the citation whose SOUR line is the cursor's current line: the page
 // ("PAGE" or "TEXT PAGE" one level down), the quality (at the SOUR line's
 // level or one down), the note one level down, the cited text two levels
-// down; other lines up to three levels down are passed over.
+// down, the objects (FILE and TITL lines under OBJE) one level down under a
+// citation of level 2 or 3; other lines up to three levels down are passed over.
 GedcomCitation ReadCitation(GedcomImportRun& run, GedcomLineCursor& cursor, const GedcomPassOver& passOver);
 
 // The stored quality code of a QUAY character: "0" gives "3", "1" "2", "2"
@@ -61,7 +71,7 @@ GedcomCitation ReadCitation(GedcomImportRun& run, GedcomLineCursor& cursor, cons
 char CitationQualityCode(std::string_view quay);
 
 // Stores the citation of the item (cited kind, number and sub-kind " 0" or
-// " 1") with its texts; the item's next free sequence is used, and the
+// " 1") with its texts and pictures (other records of owner kind "8"); the item's next free sequence is used, and the
 // following ones while a sequence is taken. The citation's number, or 0
 // when it could not be stored.
 int32_t MakeGedCitation(const GedcomCitation& citation, char citedKind, int32_t citedNumber,

@@ -326,6 +326,24 @@ TEST_F(SourceImportTest, InlineSourceMakesNoCitation)
     EXPECT_EQ(AllRecords(DbFile::Event, EventRec).size(), 1u);
 }
 
+TEST_F(SourceImportTest, PicturesOfAnEventCitationAndNoneForAPersonCitation)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S1@", "2 OBJE", "3 FILE top.jpg", "1 BIRT", "2 DATE 1900",
+                      "2 SOUR @S1@", "3 OBJE", "4 FORM jpg", "4 FILE a.jpg", "4 TITL Entry", "3 OBJE",
+                      "4 FILE b.jpg", "3 QUAY 2", "0 @S1@ SOUR", "1 TITL Register"}),
+              GedcomImportResult::Completed);
+    const auto citations = Citations();
+    ASSERT_EQ(citations.size(), 2u);
+    // The quality after the objects still belongs to the citation.
+    EXPECT_EQ(citations[1].Quality().view(), "1");
+    std::vector<std::string> pictures;
+    for (const OtherRecord& other : AllRecords(DbFile::Other, OtherRec))
+        pictures.push_back(other.OwnerKind().str() + Trim(other.OwnerNumber().view()) + other.RecordType().str() +
+                           other.Sequence().str() + " " + Trimmed(other.Text()) + " " + Trimmed(other.SecondText()));
+    const std::string owner = "8" + Trim(citations[1].RecordNumber().view()) + "5";
+    EXPECT_EQ(pictures, (std::vector<std::string>{owner + "  1 a.jpg Entry", owner + "  2 b.jpg "}));
+}
+
 // ---- Notes ---------------------------------------------------------------------------------------
 
 TEST_F(SourceImportTest, PersonNoteWithParagraphsAndItsCitationNamingTheLink)
