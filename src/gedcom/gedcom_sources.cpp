@@ -15,6 +15,7 @@
 #include "record/next_numbers.h"
 #include "record/notes.h"
 #include "record/record_clear.h"
+#include "record/record_ops.h"
 #include "ui/msgboxj12_form.h"
 
 #include <array>
@@ -125,10 +126,50 @@ std::string FallbackAbbreviation(const GedcomSource& source)
     return "unknown";
 }
 
-// Stores the source as a new master source; its number.
+// The trimmed text of a source's note, empty when it has none.
+std::string SourceNoteText(FieldRef note)
+{
+    if (note.isBlank())
+        return {};
+    MessageKey = note.str();
+    QuietNotFound = 1;
+    ReadMessage();
+    QuietNotFound = 0;
+    return BtrStatus == 0 ? Trim(MessageText) : std::string();
+}
+
+// The number of a source the database held before this run with the same
+// abbreviation (letter case counting), title, author, publisher, actual
+// text and comments; empty when there is none.
+std::string EqualExistingSource(const GedcomSource& source, const std::string& abbreviation)
+{
+    OtherKey = Fixed(abbreviation, AbbreviationWidth);
+    ReadSourceByTitle();
+    for (; BtrStatus == 0 && Trim(SourceRec.Abbreviation().view()) == abbreviation; ReadSourceNext()) {
+        const std::string number = Trim(SourceRec.RecordNumber().view());
+        const bool equal = Trim(SourceRec.Title().view()) == Trim(Left(source.title, TitleWidth)) &&
+                           Trim(SourceRec.Author().view()) == Trim(source.author) &&
+                           Trim(SourceRec.PublisherDate().view()) == Trim(source.publisher);
+        if (!equal)
+            continue;
+        const std::string comments = SourceNoteText(SourceRec.CommentsNote());
+        if (SourceNoteText(SourceRec.ActualTextNote()) == Trim(source.text) && comments == Trim(source.note))
+            return number;
+    }
+    return {};
+}
+
+// Stores the source as a new master source, or finds an equal one the
+// database held before this run; its number.
 std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
 {
     ProcTrace trace("-StoreSource", GEDCOM);
+    const std::string abbreviation =
+        Trim(source.abbreviation).empty() ? FallbackAbbreviation(source) : Trim(source.abbreviation);
+    if (run.FirstNewSource > 1) {
+        if (std::string existing = EqualExistingSource(source, abbreviation); !existing.empty())
+            return existing;
+    }
     const std::string actualText = RTrim(source.text);
     const std::string comments = RTrim(source.note);
     std::string actualTextNote;

@@ -10,9 +10,11 @@
 #include "gedcom/gedcom_line.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/citations_sources.h"
 #include "record/next_numbers.h"
 #include "record/notes.h"
 #include "record/other_records.h"
+#include "record/record_clear.h"
 #include "record/record_call.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
@@ -342,6 +344,33 @@ TEST_F(SourceImportTest, PicturesOfAnEventCitationAndNoneForAPersonCitation)
                            other.Sequence().str() + " " + Trimmed(other.Text()) + " " + Trimmed(other.SecondText()));
     const std::string owner = "8" + Trim(citations[1].RecordNumber().view()) + "5";
     EXPECT_EQ(pictures, (std::vector<std::string>{owner + "  1 a.jpg Entry", owner + "  2 b.jpg "}));
+}
+
+TEST_F(SourceImportTest, SourceEqualToOneTheDatabaseHeldIsReused)
+{
+    // A source the database held before the import.
+    ClearSource();
+    SourceRec.Abbreviation() = "Census";
+    SourceRec.Title() = "Census 1900";
+    ASSERT_TRUE(InsertSource());
+    const std::string existing = Trim(SourceRec.RecordNumber().view());
+    const struct {
+        std::vector<std::string> lines;
+        bool reused;
+    } cases[] = {
+        {{"1 ABBR Census", "1 TITL Census 1900"}, true},
+        {{"1 ABBR CENSUS", "1 TITL Census 1900"}, false},
+        {{"1 ABBR Census", "1 TITL Census 1900", "1 AUTH Clerk"}, false},
+        {{"1 ABBR Census", "1 TITL Census 1900", "1 TEXT Page one"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 SOUR @S1@", "0 @S1@ SOUR"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        const auto citations = Citations();
+        ASSERT_FALSE(citations.empty());
+        EXPECT_EQ(Trim(citations.back().SourceNumber().view()) == existing, c.reused) << c.lines.back();
+    }
 }
 
 // ---- Notes ---------------------------------------------------------------------------------------
