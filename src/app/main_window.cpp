@@ -64,6 +64,7 @@ void KWMain::connectControls()
     NamesPanel->installEventFilter(this);
     connectHelpCommands();
     connectCommands();
+    connectStatistics();
     connectStartControls();
 }
 

@@ -91,7 +91,7 @@ public:
     QWidget* mainpanel;
     QLabel* NamesPanel;
     std::array<QLabel*, 20> StatLabel{};
-    std::array<QLabel*, 20> Actual{};
+    std::array<QLabel*, 10> Actual{};
     QWidget* AboutPanel;
     QWidget* OpenPanel;
     PictureBox* Openpic;
@@ -215,6 +215,13 @@ public:
     void Command3D_Click(int index);
     void Command18_Click();
 
+    // Database statistics
+    // The dates the database files were last written, by the item of their count in Actual.
+    std::array<QLabel*, 10> dateofFile{};
+    // The number a repair of the person file is re-creating.
+    QLabel* Label17;
+    void statistics_Click();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -232,6 +239,9 @@ private:
     void buildPanels();
     void buildOpenPanel();
     void buildStatisticsPanel();
+    void placeStatisticsRows();
+    void placeStatisticsControls();
+    void connectStatistics();
     void buildBottomPanel();
     void buildButtons();
     void connectControls();

@@ -162,7 +162,7 @@ constexpr MenuRow MenuRows[] = {
 // Menu items that stay disabled until the window or command they open is
 // built. Each one leaves this list when its window arrives.
 constexpr std::string_view PendingMenuItems[] = {
-    "statistics", "Qualmenu", "backupdata", "RestoreMNU", "locationchange", "Delloc", "sourcechange",
+    "Qualmenu", "backupdata", "RestoreMNU", "locationchange", "Delloc", "sourcechange",
     "CombineSourceMNU", "delesour", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX",
     "GeneralTodoMNU", "convertdate", "convert", "split", "merge", "GlobalSRMNU",
     "GlobalREFMNU", "GlobalEventmnu", "GlobalNoteMNU", "GlobalDesc2Name", "GlobalMarriageMNU", "RemoveCRcmd",

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <iterator>
+
 namespace kw {
 
 namespace {
@@ -19,10 +21,55 @@ constexpr const char* ShortcutCaptions[] = {"Tree Chart", "Box Chart", "Descenda
                                             "Collapsed",  "Alpha List", "Group"};
 constexpr int ShortcutSpacing = 1260;
 
-// The statistics panel: rows for people, families, locations, master sources,
-// source citations, events, other, addresses and notes; these are the items
-// of StatLabel that hold a file's highest number.
-constexpr int HighestNumberItems[] = {13, 14, 15, 19, 18, 17, 2, 10};
+// The statistics panel: one row per database file with its caption, its
+// record count, the date it was last written and its highest record number.
+// The count and the date labels share one item number; the people row's
+// highest number is NamesPanel, the other rows' are StatLabel items, hidden
+// until a click on NamesPanel shows them. The captions are the built-in
+// ones; the language file replaces them by StatLabel item.
+struct StatisticsRow {
+    int captionItem; // StatLabel
+    const char* caption;
+    int countItem;   // Actual and dateofFile
+    int highestItem; // StatLabel; NamesPanel for the people row
+};
+constexpr int NamesPanelRow = -1;
+constexpr StatisticsRow StatisticsRows[] = {
+    {0, "People", 1, NamesPanelRow},
+    {4, "Families", 3, 13},
+    {1, "Locations", 4, 14},
+    {3, "Master Sources", 5, 15},
+    {9, "Number of source citations", 9, 19},
+    {5, "Events", 8, 18},
+    {12, "Other", 7, 17},
+    {6, "Addresses", 0, 2},
+    {11, "Internal messages and source comments and actual text", 2, 10},
+};
+
+// Columns and rows of the statistics panel, in twips. The longest captions
+// take two lines.
+constexpr double StatMargin = 120;
+constexpr double CaptionWidth = 4200;
+constexpr double CountLeft = 4400;
+constexpr double CountWidth = 1000;
+constexpr double DateLeft = 5500;
+constexpr double DateWidth = 1400;
+constexpr double HighestLeft = 7000;
+constexpr double HighestWidth = 1780;
+constexpr double HeaderTop = 100;
+constexpr double HeaderHeight = 420;
+constexpr double FirstRowTop = 600;
+constexpr double RowHeight = 450;
+constexpr double CellHeight = 420;
+constexpr double PathLineTop = FirstRowTop + std::size(StatisticsRows) * RowHeight + 100;
+constexpr double PathLineHeight = 300;
+constexpr double CloseTop = 5250;
+constexpr double CloseWidth = 1200;
+constexpr double CloseHeight = 450;
+constexpr double StatPanelWidth = 8900;
+constexpr double StatPanelHeight = 5930;
+static_assert(HighestLeft + HighestWidth <= StatPanelWidth - StatMargin);
+static_assert(PathLineTop + PathLineHeight < CloseTop && CloseTop + CloseHeight < StatPanelHeight);
 
 // Buttons and labels of the panels whose captions come from the language tables.
 enum class Kind { Button, Label };
@@ -33,8 +80,7 @@ struct PanelControl {
     Kind kind;
 };
 constexpr PanelControl PanelControls[] = {
-    {"namesLBL", -1, "mainpanel", Kind::Label},   {"Highest", 0, "mainpanel", Kind::Label},
-    {"CloseStat", -1, "mainpanel", Kind::Button}, {"Label24", -1, "OpenPanelX", Kind::Label},
+    {"Label24", -1, "OpenPanelX", Kind::Label},
     {"AboutOKcmd", -1, "AboutPanel", Kind::Button},
 };
 
@@ -43,6 +89,15 @@ Widget* Hidden(Widget* widget)
 {
     widget->hide();
     return widget;
+}
+
+// A cell of the statistics panel in the row's line; numbers stand right-aligned.
+QLabel* StatisticsCell(QLabel* label, double left, double top, double width, Qt::Alignment alignment)
+{
+    SetTwips(label, left, top, width, CellHeight);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
 }
 
 } // namespace
@@ -75,6 +130,11 @@ void KWMain::buildPanels()
     AboutPanel = Hidden(new QWidget(this));
     SetTwips(AboutPanel, 0, 1200, 7800, 4005);
     addControl("AboutPanel", -1, AboutPanel);
+
+    // The number a repair of the person file is re-creating.
+    Label17 = Hidden(new QLabel(this));
+    SetTwips(Label17, 120, 1200, 3000, 300);
+    addControl("Label17", -1, Label17);
 
     buildOpenPanelX();
     buildListPanel();
@@ -117,18 +177,60 @@ void KWMain::buildOpenPanel()
 void KWMain::buildStatisticsPanel()
 {
     mainpanel = Hidden(new QWidget(this));
-    SetTwips(mainpanel, 0, 1200, 8900, 5930);
+    SetTwips(mainpanel, 0, 1200, StatPanelWidth, StatPanelHeight);
     addControl("mainpanel", -1, mainpanel);
+    // Every item starts hidden; the rows show theirs. StatLabel items 7, 8
+    // and 16 and the count and date items 6 belong to no row.
+    for (std::size_t item = 0; item < StatLabel.size(); ++item) {
+        StatLabel[item] = Hidden(new QLabel(mainpanel));
+        addControl("StatLabel", static_cast<int>(item), StatLabel[item]);
+    }
+    for (std::size_t item = 0; item < Actual.size(); ++item) {
+        Actual[item] = Hidden(new QLabel(mainpanel));
+        addControl("Actual", static_cast<int>(item), Actual[item]);
+        dateofFile[item] = Hidden(new QLabel(mainpanel));
+        addControl("dateofFile", static_cast<int>(item), dateofFile[item]);
+    }
     NamesPanel = new QLabel(mainpanel);
     addControl("NamesPanel", -1, NamesPanel);
-    for (std::size_t item = 0; item < StatLabel.size(); ++item) {
-        StatLabel[item] = new QLabel(mainpanel);
-        addControl("StatLabel", static_cast<int>(item), StatLabel[item]);
-        Actual[item] = new QLabel(mainpanel);
-        addControl("Actual", static_cast<int>(item), Actual[item]);
+    placeStatisticsRows();
+    placeStatisticsControls();
+}
+
+void KWMain::placeStatisticsRows()
+{
+    double top = FirstRowTop;
+    for (const StatisticsRow& row : StatisticsRows) {
+        QLabel* caption = StatLabel.at(static_cast<std::size_t>(row.captionItem));
+        caption->setText(QString::fromLatin1(row.caption));
+        StatisticsCell(caption, StatMargin, top, CaptionWidth, Qt::AlignLeft)->show();
+        const auto countItem = static_cast<std::size_t>(row.countItem);
+        StatisticsCell(Actual.at(countItem), CountLeft, top, CountWidth, Qt::AlignRight)->show();
+        StatisticsCell(dateofFile.at(countItem), DateLeft, top, DateWidth, Qt::AlignRight)->show();
+        QLabel* highest =
+            row.highestItem == NamesPanelRow ? NamesPanel : StatLabel.at(static_cast<std::size_t>(row.highestItem));
+        StatisticsCell(highest, HighestLeft, top, HighestWidth, Qt::AlignRight);
+        top += RowHeight;
     }
-    for (int item : HighestNumberItems)
-        StatLabel[static_cast<std::size_t>(item)]->hide();
+}
+
+void KWMain::placeStatisticsControls()
+{
+    auto* namesLBL = new QLabel(mainpanel);
+    SetTwips(namesLBL, StatMargin, HeaderTop, CaptionWidth, HeaderHeight);
+    addControl("namesLBL", -1, namesLBL);
+    auto* highest = new QLabel(mainpanel);
+    SetTwips(highest, HighestLeft, HeaderTop, HighestWidth, HeaderHeight);
+    highest->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    highest->setWordWrap(true);
+    addControl("Highest", 0, highest);
+
+    PathPanel = new QLabel(mainpanel);
+    SetTwips(PathPanel, StatMargin, PathLineTop, StatPanelWidth - 2 * StatMargin, PathLineHeight);
+    addControl("PathPanel", -1, PathPanel);
+    auto* closeStat = new QPushButton(QStringLiteral("Close"), mainpanel);
+    SetTwips(closeStat, (StatPanelWidth - CloseWidth) / 2, CloseTop, CloseWidth, CloseHeight);
+    addControl("CloseStat", -1, closeStat);
 }
 
 void KWMain::buildBottomPanel()
@@ -155,8 +257,6 @@ void KWMain::buildBottomPanel()
     PanelPath = new QLabel(PanelBottom);
     SetTwips(PanelPath, 6000, 0, 3915, 1125);
     addControl("PanelPath", -1, PanelPath);
-    PathPanel = new QLabel(mainpanel);
-    addControl("PathPanel", -1, PathPanel);
 }
 
 void KWMain::buildButtons()
