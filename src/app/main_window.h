@@ -36,6 +36,9 @@ class PictureBox;
 // While none is installed, choosing a language ends as if the user cancelled.
 inline std::function<void()> ShowLanguageForm;
 
+// The main window's own help context, which it returns to when a panel closes.
+constexpr int MainHelpContext = 100;
+
 // Start-up and timers
 // Opens the edit screen on the start person; installed by the edit screen's module.
 inline std::function<void()> ShowEditScreen;
@@ -166,7 +169,7 @@ public:
     QLabel* Label1;
     QLabel* Label12;
     // The help topic F1 opens for what the main window shows.
-    int HelpContextID = 100;
+    int HelpContextID = MainHelpContext;
     // The folder OpenOrCreateDir opens when the user declines to create a missing one.
     std::string FallbackPath;
     void OpenStartDatabase();

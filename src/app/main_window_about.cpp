@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-constexpr int MainHelpContext = 100;
 constexpr int ContactHelpContext = 56;
 
 // The contact panel is narrow with the maker's column alone and wide with

@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-constexpr int MainHelpContext = 100;
 constexpr int ListPanelHelpContext = 4160;
 const std::string DatabaseListName = "KWPATH.TXT";
 // A shorter list file holds no folder worth offering.

@@ -44,7 +44,6 @@ constexpr FrameSizeRow FrameSizes[] = {
     {"set1440", "+set1440_Click", 21500, 21600, 13060},
 };
 
-constexpr int MainHelpContext = 100;
 
 // A screen of 10,900 twips or less in height takes the 1024 by 768 frame at this height.
 constexpr double LowScreenHeight = 10900;

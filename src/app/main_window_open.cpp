@@ -46,7 +46,6 @@ namespace {
 
 constexpr const char* KWMAIN = "KWMAIN";
 
-constexpr int MainHelpContext = 100;
 constexpr int OpenPanelHelpContext = 4400;
 // SignalCode while the frame window unloads: no database is opened then.
 constexpr int32_t FrameUnloading = 8888;
