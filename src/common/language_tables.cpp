@@ -490,7 +490,7 @@ constexpr CaptionRow Captions[] = {
     {"Finddt6", -1, CaptionFrom::Message, 357, CaptionRule::Always},
     {"PalmMNU", -1, CaptionFrom::Message, 358, CaptionRule::Always},
     {"GlobalREFMNU", -1, CaptionFrom::Message, 361, CaptionRule::Always},
-    {"GeneralTodoMNU", -1, CaptionFrom::Message, 584, CaptionRule::Always},
+    // Message 584 is the full-family notice, so the general to-do item keeps its own caption.
     {"todoMNU", -1, CaptionFrom::Message, 585, CaptionRule::Always},
     {"IndividualMNU", -1, CaptionFrom::Message, 750, CaptionRule::Always},
     {"AncFanMNU", -1, CaptionFrom::Message, 789, CaptionRule::Always},

@@ -315,6 +315,7 @@ TEST_F(LoadMessagesTest, MainWindowCaptions)
     EXPECT_EQ(view.controlCaption("Label20"), MSG[1056] + " " + MSG[1057]);
     EXPECT_EQ(view.controlVisible("Command6"), false);
     EXPECT_EQ(view.controlCaption("convert"), "L3365");
+    EXPECT_FALSE(view.controlCaption("GeneralTodoMNU")) << "message 584 is the full-family notice";
 }
 
 TEST_F(LoadMessagesTest, TheEnglishFileWidensLabel23AndTwoLanguagesShowTheLanguageButton)
