@@ -4,6 +4,7 @@
 #include "common/error_trap.h"
 #include "platform/geometry.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +85,24 @@ constexpr PanelControl PanelControls[] = {
     {"AboutOKcmd", -1, "AboutPanel", Kind::Button},
 };
 
+// The panels that share the middle of the main window: each one shown comes
+// to the front, and none lets another show through it.
+constexpr const char* OverlappingPanels[] = {"MainMessage", "firsttimeuser", "AboutPanel", "OpenPanelX",
+                                             "Panel3D1",    "OpenPanel",     "mainpanel"};
+
+class RaiseOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->raise();
+        return false;
+    }
+};
+
 template <typename Widget>
 Widget* Hidden(Widget* widget)
 {
@@ -149,6 +168,12 @@ void KWMain::buildPanels()
     }
     buildBottomPanel();
     buildButtons();
+    auto* raiser = new RaiseOnShow(this);
+    for (const char* name : OverlappingPanels) {
+        QWidget* panel = control(name);
+        panel->setAutoFillBackground(true);
+        panel->installEventFilter(raiser);
+    }
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);

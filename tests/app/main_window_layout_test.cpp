@@ -149,6 +149,24 @@ TEST_F(MainLayoutTest, DoubleClicksSwitchBetweenWelcomePictureAndMessagePanel)
     ScreenPictureShown = 0;
 }
 
+TEST_F(MainLayoutTest, APanelShownComesToTheFrontAndHidesThePanelsBehindIt)
+{
+    SetTwips(&main, 0, 0, 12000, 9000);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.show();
+    main.MainMessage->show();
+    main.mainpanel->show();
+    const QPoint middle = main.mainpanel->geometry().center();
+    const QWidget* front = main.childAt(middle);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front == main.mainpanel || main.mainpanel->isAncestorOf(front));
+    EXPECT_TRUE(main.mainpanel->autoFillBackground());
+    main.MainMessage->hide();
+    main.MainMessage->show();
+    front = main.childAt(middle);
+    EXPECT_TRUE(front == main.MainMessage || main.MainMessage->isAncestorOf(front));
+}
+
 TEST_F(MainLayoutTest, CloseHidesTheStatisticsPanel)
 {
     main.mainpanel->show();
