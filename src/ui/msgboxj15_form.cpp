@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/printer_device.h"
 #include "platform/window_registry.h"
+#include "ui/message_box_form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,19 +21,6 @@ namespace {
 
 constexpr const char* MSGBOXJ15 = "MSGBOXJ15";
 constexpr char CR = '\r';
-
-// The box sits over the frame window, centred across it.
-void CentreOnFrame(QWidget& box)
-{
-    QWidget* frame = windows().find("MDIForm1");
-    if (!frame)
-        return;
-    if (frame->isMinimized())
-        frame->showNormal();
-    const double frameWidth = TwipsWidth(frame);
-    const double boxWidth = TwipsWidth(&box);
-    SetTwipsLeft(&box, boxWidth < frameWidth ? (frameWidth - boxWidth) / 2 : 0);
-}
 
 // An hourglass left by the operation that failed goes away.
 void ResetMousePointers()

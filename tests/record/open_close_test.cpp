@@ -14,6 +14,7 @@
 #include "record/record_call.h"
 #include "support/qt_app.h"
 #include "support/recording_main_view.h"
+#include "support/scoped_home.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
 
@@ -33,34 +34,6 @@ namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The user's home folder (and with it the default data folder and the private
-// work folder) inside the test's own folder.
-class ScopedHome {
-public:
-    explicit ScopedHome(const fs::path& home)
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
-            const char* value = std::getenv(name);
-            saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
-        }
-        fs::create_directories(home);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / ".local" / "share").c_str(), 1);
-    }
-    ~ScopedHome()
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
-};
 
 // The English texts of the messages an opening shows, for the time of a test.
 class EnglishOpeningMessages {
@@ -122,7 +95,7 @@ protected:
     test::ScopedScriptedUi ui;
     test::RecordingMainView view;
     test::TempDatabase db;
-    ScopedHome home{db.root() / "home"};
+    test::ScopedHome home{db.root() / "home"};
 };
 
 TEST_F(OpenFilesTest, AnOpeningSettlesTheMainWindowTheFoldersAndTheFlagNames)
@@ -402,7 +375,7 @@ protected:
     test::ScopedScriptedUi ui;
     test::RecordingMainView view;
     test::TempDataFolder folder;
-    ScopedHome home{folder.root() / "home"};
+    test::ScopedHome home{folder.root() / "home"};
 };
 
 TEST_F(NoDatabaseHere, YesCreatesADatabaseThere)
