@@ -110,8 +110,9 @@ TEST_F(PersonRepair, AddBackAnswersThatEndTheCommand)
         AddBackDeletedNumbers();
         ASSERT_EQ(ui->messages.size(), message.empty() ? 1u : 2u) << answer;
         EXPECT_EQ(ui->messages[0].text, "Adds back deleted numbers");
-        if (!message.empty())
+        if (!message.empty()) {
             EXPECT_EQ(RTrim(ui->messages[1].text), message) << answer;
+        }
         EXPECT_FALSE(stored(2)) << answer;
     }
     EXPECT_EQ(ui->prompts.at(0), "Number to add back");
