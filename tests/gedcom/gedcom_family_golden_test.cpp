@@ -14,8 +14,6 @@
 #include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
-#include "gedcom/gedcom_todo.h"
-#include "gedcom/gedcom_witness_pass.h"
 #include "platform/file_lookup.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
@@ -45,15 +43,7 @@ TEST(GoldenFamilyImportTest, FamiliesWithEventsRelationsAndWitnesses)
 
     GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
     ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
-    GedcomImportHandlers handlers = ProgramImportHandlers();
-    const GedcomRunStep programStart = handlers.runStart;
-    handlers.runStart = [programStart](GedcomImportRun& run) {
-        programStart(run);
-        StartToDoImport(run);
-    };
-    handlers.family = ImportFamily;
-    handlers.witnessPass = ImportWitnessLinks;
-    GedcomImportRun run(scan.OutputFile, handlers);
+    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
     run.SetRecordIndex(scan.RecordIndex);
     ASSERT_EQ(run.Run(), GedcomImportResult::Completed);
 
