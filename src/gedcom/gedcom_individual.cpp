@@ -9,6 +9,7 @@
 #include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
 #include "gedcom/gedcom_sources.h"
+#include "gedcom/gedcom_todo.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"
@@ -282,6 +283,12 @@ void IndividualReader::Dispatch(DispatchFrom from)
     }
     if (Starts("2 ALIA") || Starts("1 ALIA")) {
         ReadAliasLine();
+        return;
+    }
+    if (Starts("1 _TODO")) {
+        GedcomLineCursor cursor = Cursor();
+        cursor.pos = ImportPersonToDo(run_, lines_, pos_);
+        Resume(cursor);
         return;
     }
     if (Starts("1 TITL") && PersonRec.Title().isBlank()) {

@@ -81,6 +81,21 @@ TEST_F(FamilyImportTest, APersonsToDoItemsKeepDescriptionCodesDatesAndPlace)
     EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 1       2 REPO @R1@"});
 }
 
+TEST_F(FamilyImportTest, ThePersonReaderStoresItsToDoItemsAndReadsOnAfterThem)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 _TODO", "2 DESC Find the will", "2 PRTY 8",
+                      "1 SEX F"}),
+              GedcomImportResult::Completed);
+    const std::vector<OtherRecord> items = ToDos();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].OwnerNumber(), "       1");
+    EXPECT_EQ(Trimmed(items[0].Text()), "Find the will");
+    const std::vector<PersonRecord> persons = test::AllRecords(DbFile::Person, PersonRec);
+    ASSERT_EQ(persons.size(), 1u);
+    EXPECT_EQ(persons[0].Sex().str(), "2") << "the line after the item is read as the person's";
+    EXPECT_TRUE(Logged().empty());
+}
+
 TEST_F(FamilyImportTest, GeneralToDoItemsTakeTheSequencesAfterThoseInTheDatabase)
 {
     // A general item the database already holds.
