@@ -21,6 +21,7 @@ GedcomImportHandlers ProgramImportHandlers()
         if (FatherRelation > 0 || MotherRelation > 0)
             ApplyChildRelation();
     };
+    handlers.generalToDo = ImportGeneralToDo;
     handlers.witnessPass = ImportWitnessLinks;
     return handlers;
 }

@@ -265,6 +265,25 @@ public:
         return PassEnd::EndOfFile;
     }
 
+    PassEnd generalToDos(RecordCursor& cursor)
+    {
+        while (cursor.nextHead()) {
+            const std::string& head = cursor.head();
+            if (LTrim(head).starts_with("0 TRLR"))
+                return PassEnd::Trailer;
+            if (head.starts_with("0 _TODO")) {
+                cursor.collect(s_.rawLines);
+                ConvertRecordLines(s_.converter, s_.rawLines, s_.lines);
+                s_.handlers.generalToDo(run_, s_.lines);
+            } else {
+                cursor.skip([](const std::string&) {});
+            }
+            if (s_.stop)
+                return PassEnd::Stopped;
+        }
+        return PassEnd::EndOfFile;
+    }
+
 private:
     // A record no handler of pass 1 takes; in pass 1 the kinds that pass 2
     // or nothing takes are counted. False when the header says the file was
@@ -272,7 +291,9 @@ private:
     bool passOver(RecordCursor& cursor, bool firstPass)
     {
         const GedcomLine head = ParseGedcomLine(cursor.head(), cursor.headNumber());
-        if (firstPass && head.tag != "HEAD" && !(head.tag == "FAM" && s_.handlers.family))
+        const bool laterPass = (head.tag == "FAM" && s_.handlers.family) ||
+                               (head.tag == "_TODO" && s_.handlers.generalToDo);
+        if (firstPass && head.tag != "HEAD" && !laterPass)
             ++s_.passedOver[head.tag];
         bool ftw = false;
         cursor.skip([&](const std::string& line) { ftw = ftw || LTrim(line).starts_with("1 SOURCE FTW"); });
@@ -448,9 +469,13 @@ GedcomImportResult GedcomImportRun::Run()
             cursor.rewind();
             end = passes.families(cursor);
         }
+        if (end == PassEnd::Trailer && s.handlers.afterFamilies)
+            s.handlers.afterFamilies(*this);
+        if (end == PassEnd::Trailer && s.handlers.generalToDo && !s.stop) {
+            cursor.rewind();
+            end = passes.generalToDos(cursor);
+        }
         if (end == PassEnd::Trailer) {
-            if (s.handlers.afterFamilies)
-                s.handlers.afterFamilies(*this);
             if (WitnessPassNeeded == 1 && s.handlers.witnessPass && !s.stop)
                 s.handlers.witnessPass(*this);
         }

@@ -112,6 +112,8 @@ struct GedcomImportHandlers {
     GedcomRecordHandler family;
     // After pass 2: the relation codes of the last child, the to-do items.
     GedcomRunStep afterFamilies;
+    // Pass 3: level-0 "_TODO" records, the to-do items of no person.
+    GedcomRecordHandler generalToDo;
     // After everything else, when WitnessPassNeeded is 1.
     GedcomRunStep witnessPass;
 };

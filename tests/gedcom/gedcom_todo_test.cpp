@@ -2,12 +2,15 @@
 
 #include "gedcom_family_import_fixture.h"
 
+#include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_line.h"
 #include "gedcom/gedcom_todo.h"
 #include "platform/runtime.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,24 @@ TEST_F(FamilyImportTest, GeneralToDoItemsTakeTheSequencesAfterThoseInTheDatabase
     EXPECT_EQ(items[2].Sequence(), "  3");
     EXPECT_EQ(Trimmed(items[2].Text()), "Write to the parish");
     EXPECT_EQ(items[2].Priority(), "2");
+}
+
+TEST_F(FamilyImportTest, TheProgramsRunReadsGeneralToDoItemsWhereverTheyStand)
+{
+    const std::filesystem::path file = db_.data() / "todo.ged";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "0 HEAD\r\n1 CHAR ANSI\r\n0 _TODO\r\n1 DESC Visit the archive\r\n0 @I1@ INDI\r\n"
+               "1 NAME Ann /Lee/\r\n0 _TODO\r\n1 DESC Write to the parish\r\n0 TRLR\r\n";
+    }
+    GedcomImportRun run(file, ProgramImportHandlers());
+    ASSERT_EQ(run.Run(), GedcomImportResult::Completed);
+    const std::vector<OtherRecord> items = ToDos();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].OwnerNumber(), "       0");
+    EXPECT_EQ(Trimmed(items[0].Text()), "Visit the archive");
+    EXPECT_EQ(items[1].Sequence(), "  2");
+    EXPECT_EQ(Trimmed(items[1].Text()), "Write to the parish");
 }
 
 } // namespace
