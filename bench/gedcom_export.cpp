@@ -10,6 +10,7 @@
 //   bench_gedcom_export [persons ...]
 
 #include "bench/common/bench_database.h"
+#include "bench/common/child_process.h"
 #include "bench/common/gedcom_generator.h"
 #include "common/globals.h"
 #include "gedcom/gedcom_export_run.h"
@@ -18,10 +19,6 @@
 #include "record/next_numbers.h"
 #include "record/open_close.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -67,7 +64,7 @@ GedcomExportSettings EverythingOn(const fs::path& file)
     return settings;
 }
 
-int ExportInChild(const fs::path& file, int timePipe)
+int Export(const fs::path& file, double& seconds)
 {
     bench::InstallNoDialogs();
     OpenFiles();
@@ -76,93 +73,27 @@ int ExportInChild(const fs::path& file, int timePipe)
     const auto start = std::chrono::steady_clock::now();
     GedcomExport run(EverythingOn(file));
     const bool written = run.run();
-    const double seconds = SecondsSince(start);
+    seconds = SecondsSince(start);
     CloseFiles();
-    if (write(timePipe, &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds))
-        return 4;
     return written ? 0 : 5;
 }
 
-struct Measured {
-    double seconds = 0;
-    double peakMegabytes = 0;
-};
-
-Measured MeasureExport(const bench::GeneratedFolder& database, const fs::path& file)
+bench::ChildMeasurement MeasureExport(const bench::GeneratedFolder& database, const fs::path& file)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        Fail("no pipe");
-    const pid_t child = fork();
-    if (child < 0)
-        Fail("cannot fork");
-    if (child == 0) {
-        close(pipeEnds[0]);
+    const bench::ChildMeasurement measured = bench::MeasureInChild([&](double& seconds) {
         database.select();
-        _exit(ExportInChild(file, pipeEnds[1]));
-    }
-    close(pipeEnds[1]);
-    Measured measured;
-    if (read(pipeEnds[0], &measured.seconds, sizeof measured.seconds) != static_cast<ssize_t>(sizeof measured.seconds))
-        measured.seconds = -1;
-    close(pipeEnds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Fail("the export to " + file.string() + " failed (" + std::to_string(WEXITSTATUS(status)) + ")");
-    measured.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        return Export(file, seconds);
+    });
+    if (measured.exitCode != 0)
+        Fail("the export to " + file.string() + " failed (" + std::to_string(measured.exitCode) + ")");
     return measured;
 }
 
-std::optional<fs::path> FindOnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    if (!path)
-        return std::nullopt;
-    const std::string folders = path;
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const fs::path candidate = fs::path(folders.substr(start, end - start)) / program;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
 // Runs gramps with the arguments in a throw-away home folder; its seconds, or nullopt when it failed.
-std::optional<double> RunGramps(const fs::path& gramps, std::vector<std::string> args, const fs::path& home)
+std::optional<double> RunGramps(const fs::path& gramps, const std::vector<std::string>& args, const fs::path& home)
 {
     fs::create_directories(home);
-    args.insert(args.begin(), gramps.string());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"HOME=" + home.string(), "LANG=C.UTF-8"};
-    if (const char* path = std::getenv("PATH"))
-        env.push_back(std::string("PATH=") + path);
-    std::vector<char*> envp;
-    for (std::string& entry : env)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, gramps.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return std::nullopt;
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return SecondsSince(start);
+    return bench::TimeProgram(gramps, args, {"HOME=" + home.string(), "LANG=C.UTF-8"});
 }
 
 } // namespace
@@ -181,7 +112,7 @@ int main(int argc, char** argv)
         const bench::GeneratedFolder database(persons);
         database.select();
         const fs::path file = fs::path(DataPath) / "export.ged";
-        const Measured measured = MeasureExport(database, file);
+        const bench::ChildMeasurement measured = MeasureExport(database, file);
         std::printf("%9d %9d %10.1f %10.2f %10.1f\n", database.contents().persons, database.contents().families,
                     static_cast<double>(fs::file_size(file)) / 1e6, measured.seconds, measured.peakMegabytes);
         std::fflush(stdout);
@@ -189,7 +120,7 @@ int main(int argc, char** argv)
             oursAtGrampsSize = measured.seconds;
     }
 
-    const std::optional<fs::path> gramps = FindOnPath("gramps");
+    const std::optional<fs::path> gramps = bench::FindOnPath("gramps");
     if (!gramps) {
         std::printf("gramps is not on PATH: no comparison\n");
         return 0;
