@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kw {
@@ -19,6 +20,21 @@ void CentreOnFrame(QWidget& box)
     const double frameWidth = TwipsWidth(frame);
     const double boxWidth = TwipsWidth(&box);
     SetTwipsLeft(&box, boxWidth < frameWidth ? (frameWidth - boxWidth) / 2 : 0);
+}
+
+MessageBoxForm::TwoAnswerControls MessageBoxForm::createTwoAnswerControls()
+{
+    SetTwips(this, 0, 1800, 6900, 3000);
+    auto* text = new QLabel(this);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwips(text, 240, 180, 6420, 1560);
+    auto* first = new QPushButton(this);
+    SetTwips(first, 240, 1980, 4260, 495);
+    auto* second = new QPushButton(this);
+    SetTwips(second, 4680, 1980, 1980, 495);
+    setCancelButton(second);
+    return {text, first, second};
 }
 
 void MessageBoxForm::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class QLabel;
 class QPushButton;
 
 namespace kw {
@@ -28,6 +29,15 @@ public:
     MessageBoxForm() = default;
 
 protected:
+    // The layout the import's two-answer boxes share: a text over a wide
+    // first button and a narrower second one; Esc presses the second.
+    struct TwoAnswerControls {
+        QLabel* text;
+        QPushButton* first;
+        QPushButton* second;
+    };
+    TwoAnswerControls createTwoAnswerControls();
+
     // The button Esc presses, and the one that takes the focus when the box shows.
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
     void setFocusButton(QPushButton* button) { focusButton_ = button; }

@@ -5,7 +5,6 @@
 #include "common/messages.h"
 #include "gedcom/gedcom_import_run.h"
 #include "platform/codepage.h"
-#include "platform/geometry.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -27,17 +26,11 @@ msgboxj12FRM::msgboxj12FRM()
 
 void msgboxj12FRM::createControls()
 {
-    SetTwips(this, 0, 1800, 6900, 3000);
-    Label1 = new QLabel(this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwips(Label1, 240, 180, 6420, 1560);
-    OnlyOneCMD = new QPushButton(this);
-    SetTwips(OnlyOneCMD, 240, 1980, 4260, 495);
-    ContinueCMD = new QPushButton(this);
-    SetTwips(ContinueCMD, 4680, 1980, 1980, 495);
+    const TwoAnswerControls controls = createTwoAnswerControls();
+    Label1 = controls.text;
+    OnlyOneCMD = controls.first;
+    ContinueCMD = controls.second;
     ContinueCMD->setDefault(true);
-    setCancelButton(ContinueCMD);
     setFocusButton(ContinueCMD);
 }
 

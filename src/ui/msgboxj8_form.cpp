@@ -4,7 +4,6 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "platform/codepage.h"
-#include "platform/geometry.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -26,16 +25,10 @@ msgboxj8FRM::msgboxj8FRM()
 
 void msgboxj8FRM::createControls()
 {
-    SetTwips(this, 0, 1800, 6900, 3000);
-    Label1 = new QLabel(this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwips(Label1, 240, 180, 6420, 1560);
-    OnlyOneCMD = new QPushButton(this);
-    SetTwips(OnlyOneCMD, 240, 1980, 4260, 495);
-    ContinueCMD = new QPushButton(this);
-    SetTwips(ContinueCMD, 4680, 1980, 1980, 495);
-    setCancelButton(ContinueCMD);
+    const TwoAnswerControls controls = createTwoAnswerControls();
+    Label1 = controls.text;
+    OnlyOneCMD = controls.first;
+    ContinueCMD = controls.second;
     setFocusButton(OnlyOneCMD);
 }
 
