@@ -135,8 +135,8 @@ void StackOperation(int16_t operation, std::string& fileName, std::string& procN
     ProcStack(operation, fileName, procName, unused);
 }
 
-// One push, pop or cut-back of a ready-made entry, with the same failure
-// handling as ProcStack.
+// One push, pop or cut-back of a ready-made entry; a failure is reported as
+// the stack's own internal error.
 void StackStep(int16_t operation, const std::string& entry, const char* fileName, const char* procName)
 {
     try {
@@ -181,23 +181,14 @@ void ProcStack(int16_t operation, const std::string& fileName, std::string& proc
                std::vector<std::string>& list)
 {
     TraceStack.LineBreak = "\n";
+    if (operation == PushOp || operation == PopOp || operation == CutBackOp) {
+        StackStep(operation, StackEntryText(fileName, procName), fileName.c_str(), procName.c_str());
+        return;
+    }
+    if (operation != ListOp)
+        return;
     try {
-        switch (operation) {
-        case PushOp:
-            Push(StackEntryText(fileName, procName), fileName, procName);
-            break;
-        case PopOp:
-            Pop(StackEntryText(fileName, procName));
-            break;
-        case CutBackOp:
-            CutBack(StackEntryText(fileName, procName));
-            break;
-        case ListOp:
-            List(procName, list);
-            break;
-        default:
-            break;
-        }
+        List(procName, list);
     } catch (const std::exception& e) {
         ReportInternalError(ErrorNumberOf(e), e.what(), "ProcStack", -1, {}, fileName, procName);
     }
