@@ -36,15 +36,6 @@ constexpr const char* MDIFORM1 = "MDIFORM1";
 // Files opened by number run from #1 to #511.
 constexpr int HighestFileNumber = 511;
 
-// The window the frame holds for a registered child: its sub-window when it
-// has one, otherwise the window itself.
-QWidget* FrameChild(QWidget* window)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        return sub;
-    return window;
-}
-
 // Closes a child through its own close handlers; a child that refuses stays open.
 void CloseChild(const std::string& name)
 {
@@ -74,12 +65,6 @@ void CloseEditScreenSaving()
 {
     if (!PressButton("EditForm", "command(9)"))
         CloseChild("EditForm");
-}
-
-void CloseEveryNumberedFile()
-{
-    for (int number = 1; number <= HighestFileNumber; ++number)
-        CloseNumbered(number);
 }
 
 // The edit screen alone asks before the program stops; with the word search
@@ -173,6 +158,21 @@ void SizeToFrame(QWidget* window, const QWidget* frame)
 }
 
 } // namespace
+
+// The window the frame holds for a registered child: its sub-window when it
+// has one, otherwise the window itself.
+QWidget* FrameChild(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+
+void CloseEveryNumberedFile()
+{
+    for (int number = 1; number <= HighestFileNumber; ++number)
+        CloseNumbered(number);
+}
 
 bool BackupQuestionDue(int16_t reminder, int32_t nextPersonNumber, int32_t backupMark)
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QMdiArea;
+class QWidget;
 
 namespace kw {
 
@@ -34,6 +35,12 @@ inline std::function<void()> ShowBackupQuestion;
 // installed by the backup window's module. While none is installed the answer
 // "make a backup" stops the program without one.
 inline std::function<void()> ShowBackupWindow;
+
+// The window the frame holds for a registered child: its sub-window when it
+// has one, otherwise the window itself.
+QWidget* FrameChild(QWidget* window);
+// Closes every file opened by number.
+void CloseEveryNumberedFile();
 
 // The child windows a close request closes, first match first.
 const std::vector<std::string>& CloseOrder();

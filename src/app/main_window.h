@@ -40,11 +40,11 @@ inline std::function<void()> ShowLanguageForm;
 constexpr int MainHelpContext = 100;
 
 // Start-up and timers
-// Opens the edit screen on the start person; installed by the edit screen's module.
-inline std::function<void()> ShowEditScreen;
 // 5555 lets the relationship window RELATEW unload when Timer3 unloads it.
 inline int16_t RelateClosePermit = 0;
 inline constexpr int16_t RelateCloseAllowed = 5555;
+
+struct WindowCommand;
 
 class KWMain : public QWidget, public MainWindowView {
     Q_OBJECT
@@ -136,8 +136,14 @@ public:
     void Command1_Click();
     void exitMNU_Click();
     void Fixpath_Click(int index);
-    void gimport_Click();
-    void gedexport_Click();
+    void printersetup_Click();
+
+    // The commands that show another window (window_commands.h): the codes of
+    // the row, then the window.
+    QPushButton* Command5;
+    void runCommand(const WindowCommand& command);
+    // 1 while the ancestor chart command runs, 2 while the Edit command starts; 0 free.
+    int16_t MenuBusy = 0;
 
     // Start-up, help and timers
     QLabel* Picture1;
@@ -250,7 +256,15 @@ private:
     void connectControls();
     void connectHelpCommands();
     void connectCommands();
-    void showGedcomWindow(const char* handler, void (*show)());
+    void connectWindowCommands();
+    // The steps of a command row; `step` runs each step under the row's error handling.
+    void performCommand(const WindowCommand& command, const std::function<void(const std::function<void()>&)>& step);
+    void setCommandCodes(const WindowCommand& command);
+    void showCommandWindow(const WindowCommand& command);
+    void switchDatabase(const WindowCommand& command);
+    void refuseSecondAncestorChart();
+    // The current caption of a menu item or button, in the user's language, "&" included.
+    std::string itemCaption(const std::string& item) const;
     // Start-up
     void buildStartControls();
     void connectStartControls();
@@ -309,5 +323,10 @@ KWMain* AddMainWindow(MDIForm1& frame);
 // The menu items present with their captions but disabled, because the
 // window or command they open is not part of the program yet.
 bool IsMenuItemPending(const std::string& name);
+
+// The person the Edit command starts on, into CurrentPerson, by the start-person
+// option: the first or last person by number, the stored start person, or
+// person 1; a start person who does not exist gives way to the first person.
+void ChooseEditStartPerson();
 
 } // namespace kw

@@ -1,4 +1,6 @@
 #include "app/main_window.h"
+#include "app/window_commands.h"
+#include "app/window_openers.h"
 
 #include "common/error_trap.h"
 #include "common/messages.h"
@@ -159,21 +161,11 @@ constexpr MenuRow MenuRows[] = {
     {"aboutkw", -1, "help", "&About Kinwell"},
 };
 
-// Menu items that stay disabled until the window or command they open is
-// built. Each one leaves this list when its window arrives.
+// Menu items of commands that are not part of the program yet and have no
+// row in the command tables. A command that shows a window is disabled by
+// its row for as long as the window has no opener.
 constexpr std::string_view PendingMenuItems[] = {
-    "Qualmenu", "backupdata", "RestoreMNU", "locationchange", "Delloc", "sourcechange",
-    "CombineSourceMNU", "delesour", "RepChangeMNU", "RepoDupMNU", "RepoDelMNU", "DeleteREPOX",
-    "GeneralTodoMNU", "convertdate", "convert", "split", "merge", "GlobalSRMNU",
-    "GlobalREFMNU", "GlobalEventmnu", "GlobalNoteMNU", "GlobalDesc2Name", "GlobalMarriageMNU", "RemoveCRcmd",
-    "RemoveCRENDcmd", "AddSourMNU", "importcommaMNU", "convertlastmnu", "Finddt6", "Finddt6one", "FlagMNU",
-    "LimitEventsmnu", "infiniteloopmnu", "PalmMNU", "CompareMNU", "FindDupMNU", "printersetup", "Editmnu",
-    "tree", "boxchart", "family4", "descendant", "register", "indent", "CountOfD", "DescMarrRecordsmnu",
-    "Anchart", "collapsed", "colboxmnu", "timeline", "Ahnen", "Ahnencustom", "AncBoxMNU", "AncFanMNU",
-    "alpharep", "numerrep", "refrep", "WordSearch", "birthday", "missingRpt", "missingSourcesrpt",
-    "surnameMNU", "WitListMNU", "todoMNU", "alpha", "alphafirst", "number", "reforder", "unconnect",
-    "secondarymnu", "Location", "locevents", "sources", "Group", "IndividualMNU", "computeMNU",
-    "reasonablemnu", "graphMNU", "TTMNU", "PictureSum", "UnlinkedMNU", "TimeIndMnu", "AllRelativesMNU",
+    "tree", "timeline", "WordSearch", "WitListMNU", "todoMNU", "unconnect", "TTMNU", "UnlinkedMNU", "TimeIndMnu",
     "verifyvbx",
 };
 
@@ -198,7 +190,10 @@ bool Listed(const std::string_view (&names)[N], const std::string& name)
 
 bool IsMenuItemPending(const std::string& name)
 {
-    return Listed(PendingMenuItems, name);
+    if (Listed(PendingMenuItems, name))
+        return true;
+    const WindowCommand* command = FindWindowCommand(name);
+    return command && *command->window != '\0' && !HasWindowOpener(command->window);
 }
 
 void KWMain::buildMenus()

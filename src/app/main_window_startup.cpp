@@ -334,7 +334,6 @@ void KWMain::buildStartControls()
 
 void KWMain::connectStartControls()
 {
-    connect(menuItem("Editmnu"), &QAction::triggered, this, &KWMain::Editmnu_Click);
     connect(Timer3, &QTimer::timeout, this, &KWMain::Timer3_Timer);
     info->installEventFilter(this);
 }
@@ -460,13 +459,6 @@ void KWMain::Form_Load()
         if (StartInEditScreen == 1)
             SkippingErrors(trace, [this] { Editmnu_Click(); });
     });
-}
-
-void KWMain::Editmnu_Click()
-{
-    ProcTrace trace("+Editmnu_Click", KWMAIN);
-    if (ShowEditScreen)
-        ShowEditScreen();
 }
 
 void KWMain::Timer3_Timer()

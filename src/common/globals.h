@@ -43,4 +43,24 @@ inline std::string LastCitationQuality;
 inline int32_t SelectResult = 0;
 inline std::string ReturnText;
 
+// The person the edit screen shows; 0 for none.
+inline int32_t CurrentPerson = 0;
+// A person handed from one window to another; 0 for none.
+inline int32_t PassedPerson = 0;
+// 1 once the edit screen has come up; 0 after it hid itself or unloaded.
+inline int16_t EditScreenActive = 0;
+// The edit screen's pending add-relative step and the parent it fills; 0 for none.
+inline int16_t AddRelativeMode = 0;
+inline int16_t AddParentSide = 0;
+
+// The list the person list window Numberl builds when it loads: 1 by surname,
+// 2 by number, 3 by reference number, 4 unconnected people, 5 by given name,
+// 6 people with secondary parents.
+inline int16_t ListKind = 0;
+// The caption of the menu item that opened the person list, "&" included.
+inline std::string ListTitle;
+
+// The mode of the event order window; 1 reorders events.
+inline int16_t xrerange = 0;
+
 } // namespace kw

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/start_geometry.h"
+#include "app/window_openers.h"
 #include "common/custom_wording.h"
 #include "common/event_names.h"
 #include "common/globals.h"
@@ -291,14 +292,14 @@ protected:
         OptionsJustCreated = 0;
         LanguageOffered = 0;
         editCommands = 0;
-        ShowEditScreen = [this] { ++editCommands; };
+        editScreen.emplace("EditForm", [this](const ShowRequest&) { ++editCommands; });
     }
 
     void TearDown() override
     {
         frame.reset();
         CloseNumbered(LanguageFileNumber);
-        ShowEditScreen = nullptr;
+        editScreen.reset();
         InstanceLockFile.clear();
         CommandLine.clear();
         Printer().SetPdfOutput("");
@@ -360,6 +361,7 @@ protected:
     test::TempDatabase db;
     std::unique_ptr<MDIForm1> frame;
     int editCommands = 0;
+    std::optional<ScopedWindowOpener> editScreen;
 
 private:
     fs::path savedFolder_;
@@ -460,7 +462,7 @@ TEST_F(StartUp, OpensTheDatabaseOfTheOptionsAndShowsTheProgramReady)
     EXPECT_EQ(frame->windowTitle().toStdString(), ShortWords[145] + " 6.6");
     for (const char* menu : {"file", "Descend", "ancestor", "Lists", "otherrep", "help"})
         EXPECT_TRUE(main.menuItem(menu)->isEnabled()) << menu;
-    EXPECT_FALSE(main.menuItem("Editmnu")->isEnabled()) << "the edit screen is not part of the program yet";
+    EXPECT_TRUE(main.menuItem("Editmnu")->isEnabled()) << "enabled at the end of the start-up when the edit screen can be shown";
     EXPECT_TRUE(main.menuItem("surnameMNU")->isVisible());
     EXPECT_TRUE(main.Command3D[0]->isEnabled());
     EXPECT_FALSE(anyMessageStartsWith("Kinwell can not find your default printer."));
