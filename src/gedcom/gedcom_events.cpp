@@ -8,6 +8,7 @@
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"
 #include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_objects.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -28,7 +29,7 @@ constexpr int64_t PlaceWidth = 120;
 constexpr int64_t EvenTextWidth = 200;
 constexpr int64_t CoordinateWidth = 30;
 constexpr int64_t EventTypeTextWidth = 30;
-constexpr int64_t EvnIdWidth = 20;
+constexpr int64_t PictureTitleWidth = 150;
 constexpr int64_t RefNumberWidth = 30;
 // A "3 TEXT" line this short under an item is a citation's page.
 constexpr std::size_t ShortPageLine = 26;
@@ -79,6 +80,13 @@ GedcomTags TagsOfLine(std::string_view line)
 
 // ---- Writers -----------------------------------------------------------------------------
 
+int32_t PlaceAddedSince(int32_t nextPlaceBefore)
+{
+    if (NextLocNumber == nextPlaceBefore || EventRec.LocationNumber().isBlank())
+        return 0;
+    return FieldNumber(EventRec.LocationNumber().view());
+}
+
 bool WriteEvent(const GedcomEventState& event, char ownerKind, int32_t ownerNumber, int& sequence, int evenType)
 {
     ProcTrace trace("-WriteEvent", GEDCOM);
@@ -88,11 +96,11 @@ bool WriteEvent(const GedcomEventState& event, char ownerKind, int32_t ownerNumb
     const std::string place = RTrim(event.EventPlace);
     if (!place.empty()) {
         ReturnText = place;
+        const int32_t nextPlace = NextLocNumber;
         FindOrAddLoc();
-        // Coordinates belong to a place this import just added, never to one the user keeps.
-        const bool addedLast = !EventRec.LocationNumber().isBlank() &&
-                               FieldNumber(EventRec.LocationNumber().view()) + 1 == NextLocNumber;
-        if (addedLast && !Trim(event.EventLatitude).empty() && !Trim(event.EventLongitude).empty()) {
+        // Coordinates belong to a place this event just added, never to one the user keeps.
+        if (PlaceAddedSince(nextPlace) != 0 && !Trim(event.EventLatitude).empty() &&
+            !Trim(event.EventLongitude).empty()) {
             LocRec.Latitude() = Trim(event.EventLatitude);
             LocRec.Longitude() = Trim(event.EventLongitude);
             UpdateLoc();
@@ -172,7 +180,7 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         } else if (Starts("2 TYPE") && Trim(itemText_).empty()) {
             itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
         } else if (Starts("2 _EVN")) {
-            item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
+            item_.EvnId = Trim(Mid(GedLine, 8));
         } else if (Starts("2 ASSO")) {
             ReadWitness();
             continue;
@@ -212,9 +220,8 @@ void IndividualReader::StoreFact(int factType)
 
 void IndividualReader::StoreItemNotes(char noteKind, int32_t item)
 {
-    for (const std::string& note : itemNotes_)
-        if (!Trim(note).empty())
-            StoreNote(note, noteKind, item);
+    for (const GedcomNote& note : itemNotes_)
+        StoreReadNote(note, noteKind, item);
 }
 
 void IndividualReader::ReadEvent(int eventType)
@@ -223,6 +230,7 @@ void IndividualReader::ReadEvent(int eventType)
     item_ = GedcomEventState{};
     itemCitations_.clear();
     itemNotes_.clear();
+    placeNotes_.clear();
     item_.EventType = eventType;
     PlaceNoteIgnored = false;
     inlineSourceOpen_ = false;
@@ -285,11 +293,16 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         HasChildRelationTags == 1) {
         // The families say who adopted the child.
     } else if (Starts("2 _EVN")) {
-        item_.EvnId = RTrim(Mid(GedLine, 8, EvnIdWidth));
-    } else if (Starts("3 NOTE") && !item_.EventPlace.empty() && !PlaceNoteIgnored && PlaceIsStored()) {
-        // The note of a place the database has already is not read again.
-        PlaceNoteIgnored = true;
-        return ReadLaterEventLine();
+        item_.EvnId = Trim(Mid(GedLine, 8));
+    } else if (Starts("3 NOTE") && !item_.EventPlace.empty() && !PlaceNoteIgnored) {
+        // The note of a place the database has already is not read again;
+        // that of a new place is kept for the place the event adds.
+        if (PlaceIsStored()) {
+            PlaceNoteIgnored = true;
+            return ReadLaterEventLine();
+        }
+        placeNotes_.push_back(ReadNoteHere(3));
+        return EventStep::Taken;
     } else if (Starts("3 MAP")) {
         // Its coordinates follow on their own lines.
     } else if (Starts("4 LONG")) {
@@ -312,6 +325,8 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     } else if (type == PersonEvenEvent && StartsUpper("2 TYPE ") &&
                !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
+    } else if (type == PersonEvenEvent && ObjectFileMode == 1 && StartsUpper("2 TYPE PHOTO")) {
+        return ReadPictureEvent();
     } else if (!TakeSourceLine()) {
         if (!IsDeeperLine(GedLine))
             return EventStep::EventEnds;
@@ -334,6 +349,35 @@ bool IndividualReader::TakeSourceLine()
         return false;
     }
     return true;
+}
+
+// An EVEN event of type PHOTO, as some programs write a person's picture:
+// an optional "2 NOTE" line with the picture's title, then a "2 OBJE" line
+// pointing to the object record that names the file. With that line (and
+// picture names wanted) the picture is stored instead of the event, and the
+// dispatch goes on after the object line; without it the event is read on
+// as an ordinary one, its next line taken as any line not read at first.
+IndividualReader::EventStep IndividualReader::ReadPictureEvent()
+{
+    ProcTrace trace("-ReadPictureEvent", GEDCOM);
+    NextLine();
+    std::string title;
+    if (StartsUpper("2 NOTE")) {
+        title = Trim(Mid(GedLine, 8, PictureTitleWidth));
+        NextLine();
+    }
+    if (StartsUpper("2 OBJE @") && PictureNamesWanted()) {
+        const std::string id = lines_[pos_].pointer();
+        if (StorePictureOfObjectRecord(run_, id, title, run_.CurrentNumber) == 0)
+            PassOver();
+        NextLine();
+        return EventStep::EventDropped;
+    }
+    if (AtEnd() || !IsDeeperLine(GedLine))
+        return EventStep::EventEnds;
+    PassOver();
+    NextLine();
+    return EventStep::Taken;
 }
 
 // True when the event's place is a location the database already holds.
@@ -402,11 +446,16 @@ void IndividualReader::StoreEvent()
     int32_t stored = 0;
     if (worthStoring) {
         const int32_t number = nEVENTmax;
+        const int32_t nextPlace = NextLocNumber;
         if (WriteEvent(item_, OwnerPerson, run_.CurrentNumber, EventSeq, PersonEvenEvent)) {
             stored = number;
             if (!item_.EvnId.empty())
                 run_.Ids().StoreEventId(item_.EvnId, 'E', number);
         }
+        // The notes of a new place belong to the place the event added.
+        if (const int32_t place = PlaceAddedSince(nextPlace))
+            for (const GedcomNote& note : placeNotes_)
+                StoreReadNote(note, NoteOfPlace, place);
     }
     if (!item_.DeathCause.empty()) {
         ClearOther();

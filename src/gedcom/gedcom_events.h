@@ -60,6 +60,10 @@ struct GedcomEventState {
 // EVEN type. True when the event was stored.
 bool WriteEvent(const GedcomEventState& event, char ownerKind, int32_t ownerNumber, int& sequence, int evenType);
 
+// The location number in EventRec when FindOrAddLoc added that place, that
+// is when the next location number moved from `nextPlaceBefore`; else 0.
+int32_t PlaceAddedSince(int32_t nextPlaceBefore);
+
 // Stores one witness link per witness under the event or fact stored last
 // (owner kind "3" an event, "4" a fact, with its record number).
 void WriteWitnessLinks(const std::vector<int32_t>& witnesses, char ownerKind, int32_t ownerNumber);

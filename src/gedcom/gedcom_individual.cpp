@@ -193,19 +193,18 @@ GedcomCitation IndividualReader::ReadCitationHere()
     return citation;
 }
 
-std::string IndividualReader::ReadNoteHere(int level)
+GedcomNote IndividualReader::ReadNoteHere(int level)
 {
     GedcomLineCursor cursor = Cursor();
-    std::string text = ReadNoteText(run_, cursor, level);
+    GedcomNote note = ReadNote(run_, cursor, level);
     Resume(cursor);
-    return text;
+    return note;
 }
 
 void IndividualReader::ReadPersonNote()
 {
     ProcTrace trace("-ReadPersonNote", GEDCOM);
-    const std::string text = ReadNoteHere(1);
-    const int32_t link = Trim(text).empty() ? 0 : StoreNote(text, NoteOfPerson, run_.CurrentNumber);
+    const int32_t link = StoreReadNote(ReadNoteHere(1), NoteOfPerson, run_.CurrentNumber);
     while (IsCitationLine(GedLine, 2)) {
         const GedcomCitation citation = ReadCitationHere();
         if (link != 0)
@@ -385,7 +384,7 @@ void IndividualReader::ReadAssociation()
     const bool witness = id && StartsUpper("2 RELA WITNESS");
     if (witness) {
         run_.WitnessLines.push_back("X" + Fixed(std::to_string(run_.CurrentNumber), 8) + Str(assoKind) + "  " +
-                                    Fixed(Str(static_cast<int64_t>(target)), 9) + Mid(GedLine, 25, 20));
+                                    Fixed(Str(static_cast<int64_t>(target)), 9) + RTrim(Mid(GedLine, 25)));
         run_.WitnessPassNeeded = 1;
     }
     // The relation line is taken whatever it says; a line of the person's

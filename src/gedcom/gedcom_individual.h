@@ -14,6 +14,7 @@
 #include "gedcom/gedcom_dates.h"
 #include "gedcom/gedcom_events.h"
 #include "gedcom/gedcom_import_run.h"
+#include "gedcom/gedcom_notes.h"
 
 #include <cstdint>
 #include <optional>
@@ -89,7 +90,7 @@ private:
     // Reads the citation whose SOUR line is the current line; the line after it becomes current.
     GedcomCitation ReadCitationHere();
     // Reads the note whose NOTE line (at `level`) is the current line; the line that ends it becomes current.
-    std::string ReadNoteHere(int level);
+    GedcomNote ReadNoteHere(int level);
     // A level-1 NOTE line: the person's note, and the citations of the note that follow it.
     void ReadPersonNote();
     // The person's address from the current ADDR line; the line that ends it becomes current.
@@ -111,6 +112,7 @@ private:
     void ReadName();
     void ReadNameText();
     void ReadNameSubLines();
+    GedcomCitation ReadNameCitation();
     void ReadAltNameOfNameLine();
     void ReadAliasLine();
     void ReadTitle();
@@ -130,6 +132,7 @@ private:
     EventStep ReadEventLine(bool afterAdoption);
     EventStep ReadLaterEventLine();
     EventStep ReadAdoption();
+    EventStep ReadPictureEvent();
     bool TakeSourceLine();
     bool PlaceIsStored() const;
     void ReadWitness();
@@ -158,8 +161,10 @@ private:
     std::string itemText_;
     // Citations of the event or fact being read, stored once the item is.
     std::vector<GedcomCitation> itemCitations_;
-    // Notes of the event or fact being read, stored once the item is.
-    std::vector<std::string> itemNotes_;
+    // Notes of the event or fact being read, stored once the item is, and
+    // the notes of the event's place, stored when the event adds the place.
+    std::vector<GedcomNote> itemNotes_;
+    std::vector<GedcomNote> placeNotes_;
     bool inlineSourceOpen_ = false;
     bool inlineSourceRead_ = false;
 };

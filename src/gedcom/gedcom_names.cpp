@@ -8,6 +8,8 @@
 #include "common/text_positions.h"
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"
+#include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_passed_over.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -27,6 +29,12 @@ constexpr const char* GEDCOM = "GEDCOM";
 constexpr std::string_view UnknownPart = "_____";
 constexpr std::string_view UnknownPartGuard = "-----";
 constexpr int64_t AltNameTextWidth = 120;
+// A citation keeps this much of its page; the page line of a name's
+// citation is read a little further, and joined with its continuation
+// while it is no longer than the limit.
+constexpr int64_t CitationPageWidth = 80;
+constexpr int64_t NamePageLineWidth = 85;
+constexpr std::size_t NamePageJoinLimit = 70;
 constexpr int AliasType = 1;
 constexpr int FurtherNameType = 95;
 constexpr int GermanNameType = 35;
@@ -76,6 +84,18 @@ std::string LongNameCaption(std::size_t line)
 {
     const std::string& word = ShortWords[LongNameWords + line];
     return word.empty() ? std::string(LongNameCaptions[line]) : word;
+}
+
+// The page line of a citation of the person's name.
+bool IsNamePageLine(std::string_view line)
+{
+    return line.starts_with("3 PAGE") || UCase(Left(line, 11)) == "3 TEXT PAGE";
+}
+
+// The page a name citation's page line gives, before any continuation.
+std::string NamePageText(std::string_view line)
+{
+    return RTrim(Mid(line, 8, NamePageLineWidth));
 }
 
 } // namespace
@@ -214,7 +234,7 @@ void IndividualReader::ReadNameSubLines()
                 PersonRec.NameSuffix() = part;
             NextLine();
         } else if (IsCitationLine(GedLine, 2)) {
-            MakeGedCitation(ReadCitationHere(), CitedPerson, run_.CurrentNumber, " 1");
+            MakeGedCitation(ReadNameCitation(), CitedPerson, run_.CurrentNumber, " 1");
         } else if (Starts("0") || Starts("1")) {
             return;
         } else if (Starts("2 ") && AltNameTypeOfTag(AltNameLineTag(GedLine)) != 0) {
@@ -226,6 +246,44 @@ void IndividualReader::ReadNameSubLines()
     }
 }
 
+// A citation of the person's name. Its page may go on in the one CONC or
+// CONT line right after a short page line; a page longer than a citation
+// keeps is logged, and its first part kept.
+GedcomCitation IndividualReader::ReadNameCitation()
+{
+    ProcTrace trace("-ReadNameCitation", GEDCOM);
+    GedcomLineCursor cursor = Cursor();
+    const std::size_t start = pos_;
+    std::string continuation;
+    const auto passOver = [&](std::string_view line) {
+        const bool followsShortPage = cursor.pos > start + 1 &&
+                                      IsNamePageLine(lines_[cursor.pos - 1].text) &&
+                                      NamePageText(lines_[cursor.pos - 1].text).size() <= NamePageJoinLimit;
+        if (continuation.empty() && followsShortPage && (line.starts_with("4 CONC") || line.starts_with("4 CONT")))
+            continuation = line;
+        else
+            PassOverPersonLine(run_, line, PlaceNoteIgnored);
+    };
+    GedcomCitation citation = ReadCitation(run_, cursor, passOver);
+    Resume(cursor);
+    std::string page;
+    for (std::size_t i = start + 1; i < cursor.pos; ++i)
+        if (IsNamePageLine(lines_[i].text))
+            page = NamePageText(lines_[i].text);
+    if (!continuation.empty()) {
+        const std::string piece = RTrim(Mid(continuation, 8, CitationPageWidth));
+        if (continuation.starts_with("4 CONC"))
+            AppendConcPiece(page, piece);
+        else
+            page += " " + piece;
+    }
+    if (page.size() > static_cast<std::size_t>(CitationPageWidth))
+        PassOverPersonLine(run_, "Page for source more than 80 characters: " + page, PlaceNoteIgnored);
+    if (!page.empty())
+        citation.page = Left(page, CitationPageWidth);
+    return citation;
+}
+
 // An alternate name from a tag under the NAME (NICK, _MARNM, ...) with its date.
 void IndividualReader::ReadAltNameOfNameLine()
 {
@@ -234,12 +292,16 @@ void IndividualReader::ReadAltNameOfNameLine()
     const std::string text = LTrim(Mid(GedLine, static_cast<int64_t>(AltNameTextColumn(GedLine)), AltNameTextWidth));
     GedcomItemDate date;
     std::vector<GedcomCitation> citations;
+    std::vector<GedcomNote> notes;
     NextLine();
     while (!AtEnd()) {
         if (Starts("3 DATE")) {
             date = ConvertedItemDate(GedLine);
         } else if (IsCitationLine(GedLine, 3)) {
             citations.push_back(ReadCitationHere());
+            continue;
+        } else if (Starts("3 NOTE")) {
+            notes.push_back(ReadNoteHere(3));
             continue;
         } else if (Starts("3 ") || Starts("4 ") || Starts("5 ")) {
             PassOver();
@@ -248,9 +310,13 @@ void IndividualReader::ReadAltNameOfNameLine()
         }
         NextLine();
     }
-    if (const int32_t number = InsertAltName(type, text, date, false))
-        for (const GedcomCitation& citation : citations)
-            MakeGedCitation(citation, CitedAltName, number);
+    const int32_t number = InsertAltName(type, text, date, false);
+    if (number == 0)
+        return;
+    for (const GedcomCitation& citation : citations)
+        MakeGedCitation(citation, CitedAltName, number);
+    for (const GedcomNote& note : notes)
+        StoreReadNote(note, NoteOfAltName, number);
 }
 
 // An ALIA line: an alternate name of the first type, with the date on the

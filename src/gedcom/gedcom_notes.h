@@ -9,7 +9,7 @@
 #include "gedcom/gedcom_import_run.h"
 
 #include <cstdint>
-
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,11 +24,20 @@ std::string NoteRecordText(GedcomImportRun& run, std::string_view id);
 // Clears the per-owner sequence counters of note links (called at every run start).
 void StartNoteImport();
 
+// A note as read from the file: its text, and whether it came from a level-0
+// NOTE record that a NOTE line points to.
+struct GedcomNote {
+    std::string text;
+    bool fromRecord = false;
+};
+
 // Reads the note whose NOTE line (at `level`, 1 to 3) is the cursor's current
 // line: the text of the record it points to, or its own text with its
-// continuations; further NOTE lines of a level-1 note start new paragraphs.
-// Lines that carry nothing for the note are dropped. The cursor is left on
+// continuations; a further NOTE line of the same level with text starts a
+// new paragraph. Lines that carry nothing for the note are dropped. The cursor is left on
 // the line that ends the note (a level-1 note ends at a citation line).
+GedcomNote ReadNote(GedcomImportRun& run, GedcomLineCursor& cursor, int level);
+// The text of the note ReadNote reads.
 std::string ReadNoteText(GedcomImportRun& run, GedcomLineCursor& cursor, int level);
 
 // Note kinds: who owns a note, written into both of its records.
@@ -36,13 +45,24 @@ constexpr char NoteOfPerson = '0';
 constexpr char NoteOfFamily = '1';
 constexpr char NoteOfEvent = '5';
 constexpr char NoteOfFact = '6';
+constexpr char NoteOfAltName = '8';
+constexpr char NoteOfPlace = '9';
 
 // Stores the text as an internal text of the owner and its note link (record
-// type "2" for a person's or family's own note, "0" for the notes of events
-// and facts), with the owner's next free link sequence. When the link cannot
-// be stored the text is removed again. The link's record number, or 0 when
-// nothing was stored.
+// type "2" for a person's or family's own note, "0" for the notes of other
+// owners), with the owner's next free link sequence. A text longer than an
+// internal text holds is written to a text file of its own in the text
+// folder instead, and the link names the file. When the link cannot be
+// stored the text (or its file) is removed again. The link's record number,
+// or 0 when nothing was stored.
 int32_t StoreNote(const std::string& text, char noteKind, int32_t owner);
+// Stores a note read by ReadNote as StoreNote does. A note written in the
+// line itself is stored even when it is empty; a note record without text
+// stores nothing.
+int32_t StoreReadNote(const GedcomNote& note, char noteKind, int32_t owner);
+
+// The folder that holds the text files of notes, as the options name it.
+std::filesystem::path NoteTextFolder();
 
 // Appends a CONC piece to a text: directly, or after one blank when the
 // option to put a blank before CONC continuations is on.

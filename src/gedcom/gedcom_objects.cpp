@@ -20,6 +20,8 @@ namespace {
 constexpr const char* GEDCOM = "GEDCOM";
 constexpr int64_t FileNameWidth = 120;
 constexpr int64_t TitleWidth = 100;
+// The file name of a picture written as an event may be longer than that of an object.
+constexpr int64_t PictureEventFileWidth = 150;
 // GedOptions entries for picture names and media file names, and the value that switches them on.
 constexpr std::size_t PictureNamesOption = 1;
 constexpr std::size_t MediaNamesOption = 3;
@@ -112,7 +114,27 @@ void StartObjectImport()
 
 bool ObjectsWanted()
 {
-    return GedOptions[PictureNamesOption] == OptionOn || GedOptions[MediaNamesOption] == OptionOn;
+    return PictureNamesWanted() || GedOptions[MediaNamesOption] == OptionOn;
+}
+
+bool PictureNamesWanted()
+{
+    return GedOptions[PictureNamesOption] == OptionOn;
+}
+
+int32_t StorePictureOfObjectRecord(GedcomImportRun& run, std::string_view id, const std::string& title,
+                                   int32_t person)
+{
+    ProcTrace trace("-StorePictureOfObjectRecord", GEDCOM);
+    const auto record = run.ReadIndexedRecord(id);
+    if (!record || record->size() < 2 || record->front().tag != "OBJE" || !(*record)[1].startsWith("1 FILE"))
+        return 0;
+    GedcomObject object;
+    object.file = Trim(Mid((*record)[1].text, 8, PictureEventFileWidth));
+    object.title = title;
+    if (!IsPicture(object.file))
+        return 0;
+    return WriteObject(object, OwnerPerson, person);
 }
 
 int32_t ReadObject(GedcomImportRun& run, GedcomLineCursor& cursor, char ownerKind, int32_t owner,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kw {
 
@@ -17,6 +18,16 @@ void StartObjectImport();
 // True when the run reads the objects of persons and families (the options
 // for picture names or for media file names are on).
 bool ObjectsWanted();
+
+// True when the run reads the names of pictures.
+bool PictureNamesWanted();
+
+// Stores the file of the level-0 object record with this id as a picture of
+// the person, with the title given: the record's FILE line must follow its
+// head line and name a picture. The picture's record number, or 0 when
+// nothing was stored.
+int32_t StorePictureOfObjectRecord(GedcomImportRun& run, std::string_view id, const std::string& title,
+                                   int32_t person);
 
 // Reads the object whose "1 OBJE" line is the cursor's current line and
 // stores it for the owner (owner kind "0" person or "1" family): its FILE,

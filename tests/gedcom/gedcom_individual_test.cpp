@@ -1,12 +1,18 @@
 #include "gedcom/gedcom_individual.h"
 
+#include "gedcom_family_import_fixture.h"
+#include "gedcom_import_test_support.h"
+
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/options.h"
 #include "gedcom/gedcom_import_run.h"
 #include "gedcom/gedcom_passed_over.h"
+#include "gedcom/gedcom_witness_pass.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/locations.h"
+#include "record/next_numbers.h"
 #include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/record_call.h"
@@ -28,22 +34,8 @@
 namespace kw {
 namespace {
 
-// Every record of a database file in record-number order, as its buffer type.
-template <class Record>
-std::vector<Record> AllRecords(DbFile file, Record& buffer)
-{
-    std::vector<Record> records;
-    KeyNumber = 0;
-    for (int16_t op = B_GET_FIRST; CallRecordManager(op, MainSet.access(file)) == B_OK; op = B_GET_NEXT)
-        records.push_back(buffer);
-    return records;
-}
-
-template <class Field>
-std::string Trimmed(const Field& field)
-{
-    return RTrim(field.view());
-}
+using test::AllRecords;
+using test::Trimmed;
 
 // Imports small GEDCOM files whose individual records go to the individual
 // reader, into an empty database, and reads back what was stored and logged.
@@ -84,7 +76,10 @@ protected:
         GedcomImportHandlers handlers;
         handlers.runStart = StartIndividualImport;
         handlers.individual = std::move(individual);
+        if (witnessPass_)
+            handlers.witnessPass = ImportWitnessLinks;
         run_ = std::make_unique<GedcomImportRun>(file, handlers);
+        run_->SetRecordIndex(test::RecordIndexOf(file));
         return run_->Run();
     }
 
@@ -116,6 +111,8 @@ protected:
     test::ScopedScriptedUi ui_;
     test::TempDatabase db_;
     std::unique_ptr<GedcomImportRun> run_;
+    // Whether the run attaches the witnesses of associations after its passes.
+    bool witnessPass_ = false;
 
 private:
     std::string savedMonths_, savedLead_;
@@ -385,6 +382,21 @@ TEST_F(IndividualImportTest, EventsAreStoredWithDatesPlacesAndSequences)
     EXPECT_EQ(Trimmed(places[1].PlaceName()), "York");
 }
 
+TEST_F(IndividualImportTest, CoordinatesNeverGoToAPlaceTheDatabaseHeld)
+{
+    // The database's last place, so its number is the one before the next.
+    ReturnText = "Leeds";
+    FindOrAddLoc();
+    ASSERT_EQ(NextLocNumber, 2);
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 BIRT", "2 PLAC Leeds", "3 MAP", "4 LATI N53.8", "4 LONG W1.5"}),
+              GedcomImportResult::Completed);
+    const std::vector<LocationRecord> places = Locations();
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_TRUE(places[0].Latitude().isBlank());
+    EXPECT_TRUE(places[0].Longitude().isBlank());
+    EXPECT_EQ(Events().at(0).LocationNumber().str(), places[0].RecordNumber().str());
+}
+
 TEST_F(IndividualImportTest, CoordinatesGoOnlyToAPlaceTheEventAdded)
 {
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 BIRT", "2 PLAC Leeds", "3 MAP", "4 LATI N53.8", "4 LONG W1.5", "1 RESI",
@@ -399,18 +411,24 @@ TEST_F(IndividualImportTest, CoordinatesGoOnlyToAPlaceTheEventAdded)
     EXPECT_TRUE(Logged().empty());
 }
 
-TEST_F(IndividualImportTest, TheNoteOfAPlaceAlreadyStoredIsDroppedSilently)
+TEST_F(IndividualImportTest, TheNoteOfANewPlaceIsItsOwnAndThatOfAPlaceAlreadyStoredIsDroppedSilently)
 {
     ASSERT_EQ(Import({"0 @I1@ INDI", "2 PEDI FOSTER", "1 BIRT", "2 PLAC Leeds", "3 NOTE Old town", "4 CONC ship",
                       "1 DEAT", "2 PLAC Leeds", "3 NOTE Old town", "4 CONC ship", "1 EVEN Graduated", "1 FAMC @F1@"}),
               GedcomImportResult::Completed);
-    // The note of the new place is not read yet, so the user sees it in the log.
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"KW num: 1       3 NOTE Old town", "KW num: 1       4 CONC ship"}));
+    EXPECT_TRUE(Logged().empty());
     // The text of an EVEN line is its place.
     const std::vector<LocationRecord> places = Locations();
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(Trimmed(places[1].PlaceName()), "Graduated");
     EXPECT_EQ(Events().size(), 3u);
+    // One note, that of Leeds, added by the birth.
+    const std::vector<OtherRecord> links = Others();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].OwnerKind(), "9");
+    EXPECT_EQ(FieldNumber(links[0].OwnerNumber().view()), 1);
+    EXPECT_EQ(links[0].RecordType(), "0");
+    EXPECT_EQ(test::NoteText(links[0].NoteNumber().view()), "Old township");
     // A fostering named before any parent family marks none.
     EXPECT_EQ(Person(1).ParentRelation(1), " ");
 }
@@ -543,6 +561,205 @@ TEST_F(IndividualImportTest, CitationsAndNotesUnderNamesAndEventsAreRead)
     EXPECT_EQ(Others().size(), 2u);
     // The text of a source without a record is not kept, and not logged either.
     EXPECT_EQ(Logged(), std::vector<std::string>{});
+}
+
+// ---- Event ids --------------------------------------------------------------------------------------
+
+TEST_F(IndividualImportTest, EventIdsAreToldApartByEveryCharacter)
+{
+    witnessPass_ = true;
+    const std::string shared = "EVENT-OF-THE-LEE-FAMILY-";
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 BIRT", "2 DATE 1900", "2 _EVN " + shared + "BIRTH", "1 DEAT", "2 DATE 1970",
+                      "2 _EVN " + shared + "DEATH", "1 OCCU Baker", "2 _EVN " + shared + "WORK", "0 @I2@ INDI",
+                      "1 ASSO @I1@", "2 TYPE INDI", "2 RELA Witness at event _EVN " + shared + "DEATH", "0 @I3@ INDI",
+                      "1 ASSO @I1@", "2 TYPE INDI", "2 RELA Witness at event _EVN " + shared + "WORK"}),
+              GedcomImportResult::Completed);
+    std::vector<std::string> links;
+    for (const OtherRecord& other : Others())
+        if (other.OwnerKind() == "3" || other.OwnerKind() == "4")
+            links.push_back(other.OwnerKind().str() + Trim(other.OwnerNumber().view()) + ":" + Trimmed(other.Text()));
+    // The death is event 2, the occupation other record 1.
+    EXPECT_EQ(links, (std::vector<std::string>{"32:2", "41:3"}));
+}
+
+// ---- Notes ------------------------------------------------------------------------------------------
+
+// A person's note of `length` characters: its NOTE line and CONC lines of 200 characters each.
+std::vector<std::string> LongNoteLines(std::size_t length, char letter)
+{
+    std::vector<std::string> lines;
+    for (std::size_t done = 0; done < length; done += 200) {
+        const std::string piece(std::min<std::size_t>(200, length - done), letter);
+        lines.push_back((done == 0 ? "1 NOTE " : "2 CONC ") + piece);
+    }
+    return lines;
+}
+
+std::vector<std::string> PersonWith(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> lines = {"0 @I1@ INDI"};
+    for (const auto& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
+// The records after the first `count`: those a run added to the ones there were.
+template <class Record>
+std::vector<Record> AddedAfter(std::vector<Record> records, std::size_t count)
+{
+    records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(count, records.size())));
+    return records;
+}
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(IndividualImportTest, ANoteTooLongForAnInternalTextGoesToATextFile)
+{
+    struct Case {
+        std::size_t length;
+        bool textFile;
+    };
+    for (const Case& c : {Case{22000, false}, Case{22001, true}}) {
+        SCOPED_TRACE(c.length);
+        const std::size_t before = Others().size();
+        ASSERT_EQ(Import(PersonWith({LongNoteLines(c.length, 'a')})), GedcomImportResult::Completed);
+        const std::vector<OtherRecord> links = AddedAfter(Others(), before);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0].OwnerKind(), "0");
+        EXPECT_EQ(links[0].RecordType(), "2");
+        const std::filesystem::path file = db_.data() / ("P" + Trim(links[0].OwnerNumber().view()) + ".TXT");
+        if (c.textFile) {
+            EXPECT_EQ(Trimmed(links[0].Text()), file.string());
+            EXPECT_TRUE(links[0].NoteNumber().isBlank());
+            EXPECT_EQ(FileText(file), std::string(c.length, 'a') + "\r\n");
+        } else {
+            EXPECT_EQ(Trimmed(links[0].Text()), "(internal textfile)");
+            EXPECT_EQ(test::NoteText(links[0].NoteNumber().view()), std::string(c.length, 'a'));
+            EXPECT_FALSE(std::filesystem::exists(file));
+        }
+    }
+}
+
+TEST_F(IndividualImportTest, TextFilesOfNotesNeverReplaceAnotherFile)
+{
+    const int16_t savedMode = TextFolderMode;
+    TextFolderMode = 1;
+    const std::filesystem::path folder = db_.data() / "Text";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "P1.TXT", std::ios::binary) << "kept";
+    std::ofstream(folder / "p1_2.txt", std::ios::binary) << "kept too";
+    ASSERT_EQ(Import(PersonWith({LongNoteLines(22100, 'a'), {"1 SEX F"}, LongNoteLines(22200, 'b')})),
+              GedcomImportResult::Completed);
+    TextFolderMode = savedMode;
+    EXPECT_EQ(FileText(folder / "P1.TXT"), "kept");
+    EXPECT_EQ(FileText(folder / "p1_2.txt"), "kept too");
+    const std::vector<OtherRecord> links = Others();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(Trimmed(links[0].Text()), (folder / "P1_3.TXT").string());
+    EXPECT_EQ(Trimmed(links[1].Text()), (folder / "P1_4.TXT").string());
+    EXPECT_EQ(FileText(folder / "P1_3.TXT"), std::string(22100, 'a') + "\r\n");
+    EXPECT_EQ(FileText(folder / "P1_4.TXT"), std::string(22200, 'b') + "\r\n");
+}
+
+TEST_F(IndividualImportTest, ALongNoteWithoutATextFolderIsKeptCutAsAnInternalText)
+{
+    const int16_t savedMode = TextFolderMode;
+    const std::string savedName = TextFolderName;
+    TextFolderMode = 2;
+    TextFolderName = "No such folder";
+    ASSERT_EQ(Import(PersonWith({LongNoteLines(22001, 'a')})), GedcomImportResult::Completed);
+    TextFolderMode = savedMode;
+    TextFolderName = savedName;
+    const std::vector<OtherRecord> links = Others();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(Trimmed(links[0].Text()), "(internal textfile)");
+    EXPECT_EQ(test::NoteText(links[0].NoteNumber().view()), std::string(22000, 'a'));
+}
+
+TEST_F(IndividualImportTest, AnEmptyNoteIsKeptWhenWrittenInTheLineButNotWhenItsRecordIsEmpty)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        std::vector<std::string> links;
+    };
+    const Case cases[] = {
+        {{"1 NOTE"}, {"0/2:"}},
+        {{"1 NOTE @N1@"}, {}},
+        {{"1 BIRT", "2 DATE 1900", "2 NOTE"}, {"5/0:"}},
+        {{"1 BIRT", "2 DATE 1900", "2 NOTE @N1@"}, {}},
+        {{"1 NOTE @N2@"}, {"0/2:Text"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        std::vector<std::string> lines = PersonWith({c.lines});
+        lines.insert(lines.end(), {"0 @N1@ NOTE", "0 @N2@ NOTE Text"});
+        const std::size_t before = Others().size();
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        std::vector<std::string> links;
+        for (const OtherRecord& link : AddedAfter(Others(), before))
+            links.push_back(link.OwnerKind().str() + "/" + link.RecordType().str() + ":" +
+                            test::NoteText(link.NoteNumber().view()));
+        EXPECT_EQ(links, c.links);
+    }
+}
+
+TEST_F(IndividualImportTest, TheNoteOfAnAlternateNameIsStoredWithTheName)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 NICK Annie", "3 NOTE So called", "4 CONT at school",
+                      "3 NOTE @N1@", "2 _MARNM Ann Berg", "0 @N1@ NOTE By her sister"}),
+              GedcomImportResult::Completed);
+    std::vector<std::string> records;
+    for (const OtherRecord& other : Others()) {
+        records.push_back(other.OwnerKind().str() + Trim(other.OwnerNumber().view()) + "/" + other.RecordType().str() +
+                          ":" + (other.NoteNumber().isBlank() ? Trimmed(other.Text()) : test::NoteText(other.NoteNumber().view())));
+    }
+    // The nickname is other record 1, its two note links 2 and 3, the married name 4.
+    EXPECT_EQ(records, (std::vector<std::string>{"01/1:Annie", "81/0:So called\r\nat school", "81/0:By her sister",
+                                                 "01/1:Ann Berg"}));
+}
+
+// ---- Pictures written as events -----------------------------------------------------------------
+
+TEST_F(IndividualImportTest, APhotoEventBecomesThePersonsPicture)
+{
+    struct Case {
+        const char* name;
+        int16_t objectMode;
+        int16_t pictureOption;
+        const char* file;
+        // Pictures as "text|title", then events as "type:name".
+        std::vector<std::string> stored;
+        std::vector<std::string> logged;
+    };
+    // The object line is logged with the number of the person the run reads.
+    const Case cases[] = {
+        {"picture", 1, 22, "wedding.jpg", {"wedding.jpg|Wedding day", "140:"}, {}},
+        {"not a picture", 1, 22, "wedding.pdf", {"140:"}, {"KW num: 2       2 OBJE @O1@"}},
+        {"pictures not wanted", 1, 0, "wedding.jpg", {"140:", "140:"}, {"KW num: 3       2 OBJE @O1@"}},
+        {"other producers", 0, 22, "wedding.jpg", {"140:PHOTO", "140:"}, {"KW num: 4       2 OBJE @O1@"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectFileMode = c.objectMode;
+        GedOptions[1] = c.pictureOption;
+        const std::size_t othersBefore = Others().size();
+        const std::size_t eventsBefore = Events().size();
+        ASSERT_EQ(Import({"0 @I1@ INDI", "1 EVEN", "2 DATE 1900", "2 TYPE PHOTO", "2 NOTE Wedding day",
+                          "2 OBJE @O1@", "1 EVEN", "2 DATE 1901", "0 @O1@ OBJE", std::string("1 FILE ") + c.file}),
+                  GedcomImportResult::Completed);
+        std::vector<std::string> stored;
+        for (const OtherRecord& other : AddedAfter(Others(), othersBefore))
+            if (other.RecordType() == "4")
+                stored.push_back(Trimmed(other.Text()) + "|" + Trimmed(other.SecondText()));
+        for (const EventRecord& event : AddedAfter(Events(), eventsBefore))
+            stored.push_back(Trim(event.EventType().view()) + ":" + Trimmed(event.CustomEventName()));
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(Logged(), c.logged);
+    }
 }
 
 // ---- Lines passed over ------------------------------------------------------------------------------

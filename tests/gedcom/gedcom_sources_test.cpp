@@ -3,6 +3,9 @@
 #include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_sources.h"
 
+#include "gedcom_family_import_fixture.h"
+#include "gedcom_import_test_support.h"
+
 #include "common/options.h"
 #include "gedcom/gedcom_import_reader.h"
 #include "gedcom/gedcom_import_run.h"
@@ -34,42 +37,9 @@
 namespace kw {
 namespace {
 
-template <class Record>
-std::vector<Record> AllRecords(DbFile file, Record& buffer)
-{
-    std::vector<Record> records;
-    KeyNumber = 0;
-    for (int16_t op = B_GET_FIRST; CallRecordManager(op, MainSet.access(file)) == B_OK; op = B_GET_NEXT)
-        records.push_back(buffer);
-    return records;
-}
-
-template <class Field>
-std::string Trimmed(const Field& field)
-{
-    return RTrim(field.view());
-}
-
-// The text of the note whose number a field holds.
-std::string NoteText(std::string_view number)
-{
-    MessageKey = RSet(Trim(number), 8);
-    ReadMessage();
-    return RTrim(MessageText);
-}
-
-// The level-0 records others point to, by id, as the pre-scan finds them.
-GedcomRecordIndex IndexOf(const std::filesystem::path& file)
-{
-    GedcomRecordIndex index;
-    GedcomFileReader reader(file);
-    for (std::string raw; reader.readLine(raw);) {
-        const GedcomLine line = ParseGedcomLine(raw, reader.lineNumber());
-        if (line.level == 0 && !line.xref.empty())
-            index.try_emplace(line.xref, reader.lineOffset());
-    }
-    return index;
-}
+using test::AllRecords;
+using test::NoteText;
+using test::Trimmed;
 
 // Imports small GEDCOM files with persons, sources and repositories into an
 // empty database and reads back the sources, citations, repositories and notes.
@@ -103,7 +73,7 @@ protected:
         handlers.runStart = StartIndividualImport;
         handlers.individual = ImportIndividual;
         run_ = std::make_unique<GedcomImportRun>(file, handlers);
-        run_->SetRecordIndex(IndexOf(file));
+        run_->SetRecordIndex(test::RecordIndexOf(file));
         return run_->Run();
     }
 
@@ -173,6 +143,49 @@ TEST_F(SourceImportTest, PersonCitationWithPageQualityTextAndNote)
     // The continuation of a level-1 citation's note at level 3 is not the note's.
     EXPECT_EQ(NoteText(c.CommentsNote().view()), "Seen by");
     EXPECT_EQ(c.EndMark().view(), "*");
+}
+
+TEST_F(SourceImportTest, ThePageOfANameCitationGoesOnInOneLineAndALongPageIsLogged)
+{
+    const std::string sixty(60, 'p');
+    const std::string forty(40, 'q');
+    const std::string seventyFive(75, 'r');
+    const struct {
+        std::vector<std::string> lines;
+        int16_t concBlank;
+        std::string page;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {{"3 PAGE p. 12", "4 CONC a"}, 0, "p. 12a", {}},
+        {{"3 PAGE p. 12", "4 CONC a"}, 1, "p. 12 a", {}},
+        {{"3 PAGE p. 12", "4 CONT line 2", "4 CONC b"}, 0, "p. 12 line 2", {"4 CONC b"}},
+        {{"3 PAGE " + sixty, "4 CONC " + forty}, 0, Left(sixty + forty, 80),
+         {"Page for source more than 80 characters: " + sixty + forty}},
+        {{"3 PAGE " + seventyFive, "4 CONC x"}, 0, seventyFive, {"4 CONC x"}},
+        {{"3 TEXT PAGE 7", "3 QUAY 1", "4 CONC x"}, 0, "PAGE 7", {"4 CONC x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        GedOptions[23] = c.concBlank;
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 SOUR @S1@"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        lines.insert(lines.end(), {"0 @S1@ SOUR", "1 TITL Census"});
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        const auto citations = Citations();
+        ASSERT_FALSE(citations.empty());
+        EXPECT_EQ(citations.back().SubKind().view(), " 1");
+        EXPECT_EQ(Trimmed(citations.back().Page()), c.page);
+        std::vector<std::string> logged;
+        std::ifstream log(db_.data() / "GED.LST", std::ios::binary);
+        const std::string head = "KW num: " + Fixed(std::to_string(run_->StoredPersons().back()), 7) + " ";
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.starts_with(head))
+                logged.push_back(line.substr(head.size()));
+        }
+        EXPECT_EQ(logged, c.logged);
+    }
 }
 
 TEST_F(SourceImportTest, SourceCitedThreeTimesIsStoredOnceAndUncitedSourceNotAtAll)
@@ -460,6 +473,19 @@ TEST_F(AddressImportTest, FirstAddressOfAPersonFillsItsLines)
          "1000000000"},
         {{"1 ADDR 12 High Street", "2 CONT a", "2 CONT b", "2 CONT c", "2 CONT d", "2 CONT e", "1 ADDR Second"},
          {"Ann Lee", "12 High Street", "a", "b", "c", "d", "", "", ""},
+         "0000000000"},
+        // A residence's structured parts fill the lines the free text leaves,
+        // the postal code joining the line before it; an empty ADDR value
+        // takes line 1, which is then stored as missing.
+        {{"1 RESI", "2 ADDR", "3 ADR1 12 High Street", "3 CITY Springfield", "3 POST 12345"},
+         {"name missing", "12 High Street", "Springfield 12345", "", "", "", "", "", ""},
+         "0000000000"},
+        {{"1 RESI", "2 ADDR Rose Cottage", "3 ADR1 12 High Street", "3 CITY Springfield", "3 POST 12345"},
+         {"Rose Cottage", "12 High Street", "Springfield 12345", "", "", "", "", "", ""},
+         "0000000000"},
+        {{"1 RESI", "2 ADDR 5 Main St", "3 ADR1 12 High Street", "3 CITY Springfield", "3 POST 12345",
+          "3 PHON 555-1", "2 EMAIL a@b.org", "2 _URL www.lee.org", "2 DATE 1900"},
+         {"Ann Lee", "5 Main St", "", "", "", "555-1", "", "a@b.org", "www.lee.org"},
          "0000000000"},
     };
     for (const auto& c : cases) {

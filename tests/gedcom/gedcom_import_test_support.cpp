@@ -1,0 +1,29 @@
+#include "gedcom_import_test_support.h"
+
+#include "gedcom/gedcom_line.h"
+#include "platform/runtime.h"
+#include "record/access_state.h"
+#include "record/notes.h"
+
+namespace kw::test {
+
+GedcomRecordIndex RecordIndexOf(const std::filesystem::path& file)
+{
+    GedcomRecordIndex index;
+    GedcomFileReader reader(file);
+    for (std::string raw; reader.readLine(raw);) {
+        const GedcomLine line = ParseGedcomLine(raw, reader.lineNumber());
+        if (line.level == 0 && !line.xref.empty())
+            index.try_emplace(line.xref, reader.lineOffset());
+    }
+    return index;
+}
+
+std::string NoteText(std::string_view number)
+{
+    MessageKey = RSet(Trim(number), 8);
+    ReadMessage();
+    return RTrim(MessageText);
+}
+
+} // namespace kw::test

@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers of the import tests: the record index a test run is handed,
+// and the text of a stored note.
+
+#include "gedcom/gedcom_import_reader.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kw::test {
+
+// Where each level-0 record with an id starts in the file, as the pre-scan
+// finds it, without the pre-scan's other findings.
+GedcomRecordIndex RecordIndexOf(const std::filesystem::path& file);
+
+// The text of the note whose number a field holds, without trailing blanks.
+std::string NoteText(std::string_view number);
+
+} // namespace kw::test
