@@ -592,6 +592,16 @@ TEST(WindowCommandItems, Command1RunsTheOpenDatabaseCommand)
     EXPECT_EQ(opened, 1);
 }
 
+TEST(WindowCommandItems, PrinterSetUpShowsThePrinterDialog)
+{
+    QtAppFirst app;
+    test::ScopedScriptedUi ui;
+    KWMain main;
+    ui->answerPrinter(false);
+    main.menuItem("printersetup")->trigger();
+    EXPECT_TRUE(ui->allAnswersUsed());
+}
+
 TEST(WindowOpeners, ATestOpenerStandsInForTheWindowOnlyWhileItLives)
 {
     EXPECT_FALSE(HasWindowOpener("BOXform"));
