@@ -292,7 +292,10 @@ protected:
         OptionsJustCreated = 0;
         LanguageOffered = 0;
         editCommands = 0;
-        editScreen.emplace("EditForm", [this](const ShowRequest&) { ++editCommands; });
+        editScreen.emplace("EditForm", [this](const ShowRequest&) {
+            ++editCommands;
+            editPerson = CurrentPerson;
+        });
     }
 
     void TearDown() override
@@ -361,6 +364,7 @@ protected:
     test::TempDatabase db;
     std::unique_ptr<MDIForm1> frame;
     int editCommands = 0;
+    int32_t editPerson = 0; // the person the edit screen was last shown on
     std::optional<ScopedWindowOpener> editScreen;
 
 private:
@@ -556,6 +560,7 @@ TEST_F(StartUp, TheCommandLineOpensAPersonOrNamesTheDatabaseThatOpens)
         if (c.person != 0) {
             EXPECT_EQ(StartPersonOption, 4) << c.commandLine;
             EXPECT_EQ(StartPersonNumber, c.person) << c.commandLine;
+            EXPECT_EQ(editPerson, c.person) << c.commandLine;
         }
         EXPECT_EQ(anyMessageStartsWith("You have clicked on the file:\r" + c.commandLine + "\r"), c.folderMessage)
             << c.commandLine;
