@@ -592,6 +592,17 @@ TEST(WindowCommandItems, Command1RunsTheOpenDatabaseCommand)
     EXPECT_EQ(opened, 1);
 }
 
+TEST(WindowCommandItems, EveryRowNamesAnItemOrButtonOfTheMainWindow)
+{
+    QtAppFirst app;
+    KWMain main;
+    for (const auto table : {ReportCommands(), FileCommands()})
+        for (const WindowCommand& command : table) {
+            EXPECT_TRUE(main.menuItem(command.item) || main.control(command.item)) << command.item;
+            EXPECT_EQ(FindWindowCommand(command.item), &command) << command.item << " has one row";
+        }
+}
+
 TEST(WindowCommandItems, PrinterSetUpShowsThePrinterDialog)
 {
     QtAppFirst app;
