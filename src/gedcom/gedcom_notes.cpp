@@ -26,6 +26,7 @@ namespace {
 constexpr std::size_t ConcBlankOption = 23;
 constexpr int64_t NotePieceWidth = 255;
 constexpr int64_t InlinePieceWidth = 254;
+constexpr int64_t RefWidth = 200;
 constexpr const char* GEDCOM = "GEDCOM";
 constexpr const char* InternalTextMark = "(internal textfile)";
 // The width of a note link's text, which holds the path of a text file.
@@ -200,10 +201,16 @@ GedcomNote ReadNote(GedcomImportRun& run, GedcomLineCursor& cursor, int level)
     for (; !cursor.atEnd(); cursor.next()) {
         const std::string_view line = cursor.text();
         const std::string piece = RTrim(Mid(line, 8, InlinePieceWidth));
-        if (line.starts_with(conc) || line.starts_with(sameConc))
+        // The note of a person or family starts with a continuation as it stands.
+        if ((line.starts_with(conc) || line.starts_with(sameConc)) && level == 1 && text.empty())
+            text = piece;
+        else if (line.starts_with(conc) || line.starts_with(sameConc))
             AppendConcPiece(text, piece);
         else if (line.starts_with(cont) || line.starts_with(sameCont))
             AppendContPiece(text, piece);
+        // A reference number in the note of an event, fact or object is a line of its text.
+        else if (level == 2 && line.starts_with("2 REF "))
+            AppendContPiece(text, RTrim(Mid(line, 7, RefWidth)));
         // A further NOTE line with text starts a new paragraph; one that
         // points to a note record is a note of its own.
         else if (line.starts_with(sameNote + " @"))

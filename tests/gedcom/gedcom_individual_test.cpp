@@ -617,6 +617,33 @@ std::string FileText(const std::filesystem::path& file)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+TEST_F(IndividualImportTest, NoteContinuationsAndParagraphs)
+{
+    struct Case {
+        std::vector<std::string> lines;
+        int16_t concBlank;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"1 NOTE First", "2 CONC part", "2 CONT second"}, 0, "Firstpart\r\nsecond"},
+        {{"1 NOTE First", "2 CONC part"}, 1, "First part"},
+        {{"1 NOTE", "2 CONC x"}, 1, "x"},
+        {{"1 NOTE One", "1 NOTE Two"}, 0, "One\r\n\r\nTwo"},
+        {{"1 BIRT", "2 DATE 1900", "2 NOTE", "3 CONC x"}, 1, " x"},
+        {{"1 BIRT", "2 DATE 1900", "2 NOTE One", "2 NOTE Two"}, 0, "One\r\n\r\nTwo"},
+        {{"1 BIRT", "2 DATE 1900", "2 NOTE Entry", "2 REF 123", "2 QUAY 3", "3 CONT more"}, 0, "Entry\r\n123\r\nmore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        GedOptions[23] = c.concBlank;
+        const std::size_t before = Others().size();
+        ASSERT_EQ(Import(PersonWith({c.lines})), GedcomImportResult::Completed);
+        const std::vector<OtherRecord> links = AddedAfter(Others(), before);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(test::NoteText(links[0].NoteNumber().view()), c.text);
+    }
+}
+
 TEST_F(IndividualImportTest, ANoteTooLongForAnInternalTextGoesToATextFile)
 {
     struct Case {
