@@ -105,6 +105,7 @@ GedcomPreScan::Outcome GedcomPreScan::Scan(const std::filesystem::path& chosenFi
         SignalCode = 22222;
         GedCharSetChoice = GedcomAnsel;
         IndiCount = FamCount = BlankLineCount = 0;
+        FamcCount = ChilCount = HasChildRelationTags = 0;
         DosCount = WinCount = 0;
         VotedLines = 0;
         RecordIndex.clear();
