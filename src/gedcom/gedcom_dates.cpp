@@ -155,7 +155,9 @@ std::string RangePart(const std::string& part, bool convertEnglish)
 {
     if (Left(part, 4) == "BEF " || Left(part, 4) == "FROM")
         return part;
-    return ConvertedDate(DatePrefix + part, convertEnglish);
+    // The part converted last stays in ReturnText for a reader with room for one date only.
+    ReturnText = ConvertedDate(DatePrefix + part, convertEnglish);
+    return ReturnText;
 }
 
 // BET ... AND (kind "1"), BETWEEN ... AND (kind "1") or FROM ... TO (kind

@@ -20,7 +20,9 @@ namespace kw {
 // ReturnText as well, where the import's readers take it.
 // A range (BET ... AND) or period (FROM ... TO) gives its two dates and the
 // range kind "1" or "2"; callers set DateRangeKind to a blank before each
-// conversion, so it stays a blank for a single date.
+// conversion, so it stays a blank for a single date. ReturnText then holds
+// the part converted last (the second, unless that part was kept as it
+// stands), or blanks when neither part was converted.
 inline std::string RangeDate1;
 inline std::string RangeDate2;
 inline std::string DateRangeKind = " ";
