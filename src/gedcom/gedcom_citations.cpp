@@ -26,8 +26,8 @@ constexpr int64_t PageWidth = 80;
 constexpr int64_t PieceWidth = 255;
 constexpr int64_t ObjectFileWidth = 120;
 constexpr int64_t ObjectTitleWidth = 100;
-// Owner kind of the pictures of a citation.
-constexpr char CitationPictureOwner = '8';
+// Owner kind of the pictures of citations and master sources.
+constexpr char PictureOwner = '8';
 
 char LevelDigit(int level)
 {
@@ -96,45 +96,6 @@ std::string ReadCitationNote(GedcomImportRun& run, GedcomLineCursor& cursor, con
     return text;
 }
 
-// The object whose OBJE line is current: its FILE and TITL lines one level
-// down (FORM lines too, carrying nothing); the first other line ends it.
-GedcomCitationPicture ReadCitationObject(GedcomLineCursor& cursor, int level)
-{
-    GedcomCitationPicture picture;
-    const std::string file = Tag(level + 1, "FILE");
-    const std::string title = Tag(level + 1, "TITL");
-    const std::string form = Tag(level + 1, "FORM");
-    for (cursor.next(); !cursor.atEnd(); cursor.next()) {
-        const std::string_view line = cursor.text();
-        if (line.starts_with(file))
-            picture.file = Trim(Mid(line, 8, ObjectFileWidth));
-        else if (line.starts_with(title))
-            picture.title = Trim(Mid(line, 8, ObjectTitleWidth));
-        else if (!line.starts_with(form))
-            break;
-    }
-    return picture;
-}
-
-void WriteCitationPictures(const std::vector<GedcomCitationPicture>& pictures, int32_t citation)
-{
-    ProcTrace trace("-WriteCitationPictures", GEDCOM);
-    int32_t sequence = 1;
-    for (const GedcomCitationPicture& picture : pictures) {
-        if (picture.file.empty())
-            continue;
-        ClearOther();
-        OtherRec.OwnerKind() = std::string(1, CitationPictureOwner);
-        OtherRec.OwnerNumber().setRight(std::to_string(citation));
-        OtherRec.RecordType() = std::string(1, OtherCitationPicture);
-        OtherRec.Sequence().setRight(std::to_string(sequence));
-        OtherRec.Text() = picture.file;
-        OtherRec.SecondText() = picture.title;
-        if (InsertOther())
-            sequence = FieldNumber(OtherRec.Sequence().view()) + 1;
-    }
-}
-
 } // namespace
 
 std::string_view GedcomLineCursor::text() const
@@ -151,6 +112,43 @@ void GedcomLineCursor::next()
 void StartCitationImport()
 {
     NextSequences().clear();
+}
+
+GedcomPicture ReadPictureLines(GedcomLineCursor& cursor, int level)
+{
+    GedcomPicture picture;
+    const std::string file = Tag(level + 1, "FILE");
+    const std::string title = Tag(level + 1, "TITL");
+    const std::string form = Tag(level + 1, "FORM");
+    for (cursor.next(); !cursor.atEnd(); cursor.next()) {
+        const std::string_view line = cursor.text();
+        if (line.starts_with(file))
+            picture.file = Trim(Mid(line, 8, ObjectFileWidth));
+        else if (line.starts_with(title))
+            picture.title = Trim(Mid(line, 8, ObjectTitleWidth));
+        else if (!line.starts_with(form))
+            break;
+    }
+    return picture;
+}
+
+void WritePictures(const std::vector<GedcomPicture>& pictures, char recordType, int32_t owner)
+{
+    ProcTrace trace("-WritePictures", GEDCOM);
+    int32_t sequence = 1;
+    for (const GedcomPicture& picture : pictures) {
+        if (picture.file.empty())
+            continue;
+        ClearOther();
+        OtherRec.OwnerKind() = std::string(1, PictureOwner);
+        OtherRec.OwnerNumber().setRight(std::to_string(owner));
+        OtherRec.RecordType() = std::string(1, recordType);
+        OtherRec.Sequence().setRight(std::to_string(sequence));
+        OtherRec.Text() = picture.file;
+        OtherRec.SecondText() = picture.title;
+        if (InsertOther())
+            sequence = FieldNumber(OtherRec.Sequence().view()) + 1;
+    }
 }
 
 bool IsCitationLine(std::string_view line, int level)
@@ -187,7 +185,7 @@ GedcomCitation ReadCitation(GedcomImportRun& run, GedcomLineCursor& cursor, cons
             citation.text = ReadCitationText(cursor, passOver);
             continue;
         } else if (!object.empty() && line.starts_with(object)) {
-            citation.pictures.push_back(ReadCitationObject(cursor, level + 1));
+            citation.pictures.push_back(ReadPictureLines(cursor, level + 1));
             continue;
         } else if (line.starts_with(quality) || line.starts_with(lowerQuality)) {
             citation.quality = Mid(line, 8, 1);
@@ -264,7 +262,7 @@ int32_t MakeGedCitation(const GedcomCitation& citation, char citedKind, int32_t 
     if (!InsertSourcePoint())
         return 0;
     sequence = FieldNumber(SourPtRec.Sequence().view()) + 1;
-    WriteCitationPictures(citation.pictures, number);
+    WritePictures(citation.pictures, OtherCitationPicture, number);
     return number;
 }
 

@@ -35,11 +35,21 @@ struct GedcomLineCursor {
 // What a reader does with a line it does not take (writes it to the import log).
 using GedcomPassOver = std::function<void(std::string_view line)>;
 
-// A file the citation shows, with its title.
-struct GedcomCitationPicture {
+// A file a citation or a master source shows, with its title.
+struct GedcomPicture {
     std::string file;
     std::string title;
 };
+
+// Reads the object whose OBJE line (at `level`) is the cursor's current line:
+// its FILE and TITL lines one level down, in any order (FORM lines too,
+// carrying nothing). The cursor is left on the first other line.
+GedcomPicture ReadPictureLines(GedcomLineCursor& cursor, int level);
+
+// Stores the pictures that have a file as other records of owner kind "8"
+// (a citation's or a master source's), of the record type given, with the
+// owner's first free sequences.
+void WritePictures(const std::vector<GedcomPicture>& pictures, char recordType, int32_t owner);
 
 struct GedcomCitation {
     // Master source number (digits); empty when the cited source is missing.
@@ -50,7 +60,7 @@ struct GedcomCitation {
     std::string text;
     std::string note;
     // The objects under a citation of level 2 or 3.
-    std::vector<GedcomCitationPicture> pictures;
+    std::vector<GedcomPicture> pictures;
 };
 
 // Clears the per-item sequence counters (called at every run start).

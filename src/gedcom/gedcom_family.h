@@ -11,9 +11,11 @@
 // facts and the lines no reader takes. So a family that cannot be stored
 // leaves no children's links and no events behind; its lines go to the log.
 
+#include "gedcom/gedcom_addresses.h"
 #include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_events.h"
 #include "gedcom/gedcom_import_run.h"
+#include "gedcom/gedcom_notes.h"
 
 #include <cstdint>
 #include <string>
@@ -91,8 +93,15 @@ private:
     void StoreItemAttachments(char citedKind, char noteKind, int32_t item);
     void ReadFamilyNote();
     void ReadFamilyCitation();
+    void ReadFamilyAddress(AddressForm form);
+    bool PlaceIsStored() const;
+    // Sub-structure readers work on a cursor over the family's lines; the
+    // line they leave becomes the current one.
+    GedcomLineCursor Cursor() const;
+    void Resume(const GedcomLineCursor& cursor);
+    GedcomPassOver PassOverFunction();
     GedcomCitation ReadCitationHere();
-    std::string ReadNoteHere(int level);
+    GedcomNote ReadNoteHere(int level);
 
     GedcomImportRun& run_;
     GedcomRecordLines lines_;
@@ -120,7 +129,10 @@ private:
     bool inlineSourceOpen_ = false;
     int subLineCount_ = 1;
     std::vector<GedcomCitation> itemCitations_;
-    std::vector<std::string> itemNotes_;
+    std::vector<GedcomNote> itemNotes_;
+    // The notes of an event's place that is new to the database.
+    std::vector<GedcomNote> placeNotes_;
+    bool addressStored_ = false;
 };
 
 } // namespace kw

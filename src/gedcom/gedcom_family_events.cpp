@@ -2,14 +2,19 @@
 // divorce, annulment, separation, common law and "not married".
 
 #include "common/error_trap.h"
+#include "common/globals.h"
 #include "common/text_positions.h"
+#include "gedcom/gedcom_addresses.h"
 #include "gedcom/gedcom_family.h"
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"
 #include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/addresses.h"
+#include "record/locations.h"
 #include "record/next_numbers.h"
 #include "record/citations_sources.h"
 #include "record/other_records.h"
@@ -29,6 +34,7 @@ constexpr int DivorceEvent = 710;
 constexpr int SeparationEvent = 770;
 constexpr int AnnulmentEvent = 780;
 constexpr int EngagementEvent = 790;
+constexpr int FamilyResidenceEvent = 805;
 constexpr int FamilyEvenEvent = 810;
 constexpr int NotMarriedFact = 910;
 constexpr int CommonLawFact = 920;
@@ -81,10 +87,21 @@ void FamilyReader::DispatchDetail()
         ReadEvent(AnnulmentEvent, "1 ANUL Y");
         return;
     }
+    // An object the family points to is not read: the line goes on to the log.
+    if (Starts("1 OBJE") && !Starts("1 OBJE @") && ObjectsWanted()) {
+        GedcomLineCursor cursor = Cursor();
+        ReadObject(run_, cursor, OwnerFamily, FamilyNumber, PassOverFunction());
+        Resume(cursor);
+        return;
+    }
     if (Starts("1 ") && ReadEventOrFact())
         return;
     if (IsCitationLine(GedLine, 1)) {
         ReadFamilyCitation();
+        return;
+    }
+    if (Starts("1 ADDR") && !addressStored_) {
+        ReadFamilyAddress(AddressForm::RecordAddress);
         return;
     }
     if (Starts("1 NOTE")) {
@@ -93,6 +110,15 @@ void FamilyReader::DispatchDetail()
     }
     PassOver();
     NextLine();
+}
+
+// The family's one address: that of its first "1 ADDR" line or of its residence's "2 ADDR" line.
+void FamilyReader::ReadFamilyAddress(AddressForm form)
+{
+    addressStored_ = true;
+    GedcomLineCursor cursor = Cursor();
+    ReadAddress(cursor, form, AddressOwner{MailOwnerFamily, FamilyNumber, {}}, PassOverFunction());
+    Resume(cursor);
 }
 
 void FamilyReader::ReadFamilyCitation()
@@ -104,8 +130,7 @@ void FamilyReader::ReadFamilyCitation()
 void FamilyReader::ReadFamilyNote()
 {
     ProcTrace trace("-ReadFamilyNote", GEDCOM);
-    const std::string text = ReadNoteHere(1);
-    const int32_t link = Trim(text).empty() ? 0 : StoreNote(text, NoteOfFamily, FamilyNumber);
+    const int32_t link = StoreReadNote(ReadNoteHere(1), NoteOfFamily, FamilyNumber);
     while (IsCitationLine(GedLine, 2)) {
         const GedcomCitation citation = ReadCitationHere();
         if (link != 0)
@@ -127,24 +152,36 @@ bool FamilyReader::ReadItemAttachment()
 
 // The readers of citations and notes work on a cursor over the family's
 // lines; the line they leave becomes the current one.
-GedcomCitation FamilyReader::ReadCitationHere()
+GedcomLineCursor FamilyReader::Cursor() const
 {
-    GedcomLineCursor cursor{lines_, pos_};
-    GedcomCitation citation = ReadCitation(run_, cursor, [this](std::string_view line) {
-        PassOverFamilyLine(run_, line, NotMarriedFlag == 1);
-    });
+    return GedcomLineCursor{lines_, pos_};
+}
+
+void FamilyReader::Resume(const GedcomLineCursor& cursor)
+{
     pos_ = cursor.pos;
     GedLine = AtEnd() ? std::string() : lines_[pos_].text;
+}
+
+GedcomPassOver FamilyReader::PassOverFunction()
+{
+    return [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); };
+}
+
+GedcomCitation FamilyReader::ReadCitationHere()
+{
+    GedcomLineCursor cursor = Cursor();
+    GedcomCitation citation = ReadCitation(run_, cursor, PassOverFunction());
+    Resume(cursor);
     return citation;
 }
 
-std::string FamilyReader::ReadNoteHere(int level)
+GedcomNote FamilyReader::ReadNoteHere(int level)
 {
-    GedcomLineCursor cursor{lines_, pos_};
-    std::string text = ReadNoteText(run_, cursor, level);
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-    return text;
+    GedcomLineCursor cursor = Cursor();
+    GedcomNote note = ReadNote(run_, cursor, level);
+    Resume(cursor);
+    return note;
 }
 
 // Citations and notes are kept only with an item that was stored.
@@ -152,10 +189,8 @@ void FamilyReader::StoreItemAttachments(char citedKind, char noteKind, int32_t i
 {
     for (const GedcomCitation& citation : itemCitations_)
         MakeGedCitation(citation, citedKind, item);
-    for (const std::string& note : itemNotes_) {
-        if (!Trim(note).empty())
-            StoreNote(note, noteKind, item);
-    }
+    for (const GedcomNote& note : itemNotes_)
+        StoreReadNote(note, noteKind, item);
 }
 
 bool FamilyReader::OpensItem() const
@@ -188,6 +223,7 @@ void FamilyReader::ReadEvent(int eventType, std::string headLine)
     item_.EventType = eventType;
     itemCitations_.clear();
     itemNotes_.clear();
+    placeNotes_.clear();
     eventHeadLine_ = std::move(headLine);
     inlineSourceOpen_ = false;
     subLineCount_ = 1;
@@ -220,8 +256,14 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
     } else if (Starts("2 PLAC")) {
         item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
     } else if (Starts("3 NOTE") && !item_.EventPlace.empty()) {
-        // A note on the place: the location keeps notes of its own.
-        PassOver();
+        // A note on a place the database does not have yet becomes the new
+        // location's note; the place the user keeps is not changed.
+        if (PlaceIsStored()) {
+            PassOver();
+        } else {
+            placeNotes_.push_back(ReadNoteHere(3));
+            return EventStep::Taken;
+        }
     } else if (Starts("3 MAP")) {
         // Its coordinates follow on their own lines.
     } else if (Starts("4 LONG")) {
@@ -234,6 +276,9 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
         ReadWitness();
         return EventStep::Taken;
     } else if (ReadItemAttachment()) {
+        return EventStep::Taken;
+    } else if (Starts("2 ADDR") && item_.EventType == FamilyResidenceEvent && !addressStored_) {
+        ReadFamilyAddress(AddressForm::ResidenceAddress);
         return EventStep::Taken;
     } else {
         return ReadEventTypeLine();
@@ -298,13 +343,26 @@ void FamilyReader::StoreEvent()
 {
     ProcTrace trace("-StoreFamilyEvent", GEDCOM);
     const int32_t number = nEVENTmax;
+    const int32_t nextPlace = NextLocNumber;
     if (!WriteEvent(item_, OwnerFamily, FamilyNumber, EventSeq, FamilyEvenEvent))
         return;
+    // The notes of a new place belong to the place the event added.
+    if (const int32_t place = PlaceAddedSince(nextPlace)) {
+        for (const GedcomNote& note : placeNotes_)
+            StoreReadNote(note, NoteOfPlace, place);
+    }
     if (!item_.EvnId.empty())
         run_.Ids().StoreEventId(item_.EvnId, 'E', number);
     if (!item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, OwnerEvent, number);
     StoreItemAttachments(CitedEvent, NoteOfEvent, number);
+}
+
+bool FamilyReader::PlaceIsStored() const
+{
+    ReturnText = RTrim(item_.EventPlace);
+    FindLoc();
+    return !LocRec.RecordNumber().isBlank();
 }
 
 // ---- Facts -----------------------------------------------------------------------------------

@@ -14,12 +14,15 @@
 #include "record/citations_sources.h"
 #include "record/next_numbers.h"
 #include "record/notes.h"
+#include "record/other_records.h"
+#include "record/record_call.h"
 #include "record/record_clear.h"
 #include "record/record_ops.h"
 #include "ui/msgboxj12_form.h"
 
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace kw {
@@ -34,13 +37,13 @@ constexpr std::size_t TitleWidth = 120;
 constexpr std::size_t CallNumberWidth = 40;
 constexpr std::size_t RepositoryLines = 10;
 constexpr std::size_t RepositoryLineWidth = 60;
+// Owner kind of the pictures of master sources.
+constexpr char SourcePictureOwner = '8';
 
-// What this run has made: source and repository numbers by GEDCOM id, and
-// repository numbers by their ten lines, so an equal repository is stored once.
+// What this run has made or found: source and repository numbers by GEDCOM id.
 struct SourceImportState {
     std::map<std::string, std::string> sources;
     std::map<std::string, std::string> repositories;
-    std::map<std::array<std::string, RepositoryLines>, std::string> repositoryLines;
 };
 
 SourceImportState& State()
@@ -159,6 +162,23 @@ std::string EqualExistingSource(const GedcomSource& source, const std::string& a
     return {};
 }
 
+// The source's pictures that the master source does not show yet: an equal
+// source found in the database keeps the pictures it has and gains only new ones.
+void AttachSourcePictures(const GedcomSource& source, int32_t number)
+{
+    std::set<std::string> shown;
+    WalkOtherItems(SourcePictureOwner, number, OtherPicture, [&] {
+        shown.insert(Trim(OtherRec.Text().view()));
+        return true;
+    });
+    std::vector<GedcomPicture> pictures;
+    for (const GedcomPicture& picture : source.pictures) {
+        if (!shown.contains(picture.file))
+            pictures.push_back(picture);
+    }
+    WritePictures(pictures, OtherPicture, number);
+}
+
 // Stores the source as a new master source, or finds an equal one the
 // database held before this run; its number.
 std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
@@ -167,8 +187,10 @@ std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
     const std::string abbreviation =
         Trim(source.abbreviation).empty() ? FallbackAbbreviation(source) : Trim(source.abbreviation);
     if (run.FirstNewSource > 1) {
-        if (std::string existing = EqualExistingSource(source, abbreviation); !existing.empty())
+        if (std::string existing = EqualExistingSource(source, abbreviation); !existing.empty()) {
+            AttachSourcePictures(source, FieldNumber(existing));
             return existing;
+        }
     }
     const std::string actualText = RTrim(source.text);
     const std::string comments = RTrim(source.note);
@@ -208,7 +230,8 @@ std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
     Stamp(SourceRec.DateAdded(), SourceRec.DateAddedOrigin(), SourceRec.DateChanged(), SourceRec.DateChangedOrigin(),
           "6");
     const int32_t number = NextSourceNumber;
-    InsertSource();
+    if (InsertSource())
+        AttachSourcePictures(source, number);
     return std::to_string(number);
 }
 
@@ -246,14 +269,33 @@ RepositoryLinesArray ReadRepositoryLines(GedcomRecordLines lines)
     return out;
 }
 
+// The number (right-aligned in 7) of a repository of the database whose ten
+// lines equal these, whether an earlier import or the user stored it; empty
+// when there is none.
+std::string EqualStoredRepository(const RepositoryLinesArray& lines)
+{
+    const std::string key = RepositoryOwnerKey(lines[0]);
+    SetKeyBuffer(KeyBufMail, key);
+    // The walk goes on in key 1, where ReadMail left it.
+    ReadMail();
+    for (; BtrStatus == B_OK; CallRecordManager(B_GET_NEXT, MainSet.access(DbFile::Mail))) {
+        if (MailRec.OwnerKind().str() + MailRec.OwnerNumber().str() + MailRec.Sequence().str() != key)
+            break;
+        bool equal = true;
+        for (std::size_t n = 0; n < RepositoryLines && equal; ++n)
+            equal = RTrim(MailRec.Line(n + 1).view()) == lines[n];
+        if (equal)
+            return RSet(Trim(MailRec.RecordNumber().view()), 7);
+    }
+    return {};
+}
+
 std::string StoreRepository(const RepositoryLinesArray& lines)
 {
     ProcTrace trace("-StoreRepository", GEDCOM);
     ClearAddress();
     for (std::size_t n = 0; n < RepositoryLines; ++n)
         MailRec.Line(n + 1) = lines[n];
-    if (Trim(lines[0]).empty())
-        MailRec.Line(1) = "name missing";
     SetRepositoryOwner();
     Stamp(MailRec.DateAdded(), MailRec.DateAddedOrigin(), MailRec.DateChanged(), MailRec.DateChangedOrigin(), "2");
     const int32_t number = NextMailNumber;
@@ -288,6 +330,13 @@ GedcomSource ReadSourceRecord(GedcomImportRun& run, GedcomRecordLines lines)
     GedcomSource source;
     std::string previous = Space(10);
     for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith("1 OBJE") && lines[i].pointer().empty()) {
+            GedcomLineCursor cursor{lines, i};
+            source.pictures.push_back(ReadPictureLines(cursor, 1));
+            i = cursor.pos - 1;
+            previous = lines[i].text;
+            continue;
+        }
         std::string line = lines[i].text;
         const bool conc = line.starts_with("2 CONC");
         const bool joinDirectly = conc && GedOptions[ConcBlankOption] == 0;
@@ -357,15 +406,12 @@ std::string FindCitedRepository(GedcomImportRun& run, std::string_view repositor
         run.LogLine("KW num: " + run.CurrentNumberText + " " + "0 level REPO repository missing in gedcom file: " + id);
         return {};
     }
-    const RepositoryLinesArray lines = ReadRepositoryLines(*record);
-    std::string number;
-    if (const auto equal = state.repositoryLines.find(lines); equal != state.repositoryLines.end()) {
-        number = equal->second;
-    } else {
+    RepositoryLinesArray lines = ReadRepositoryLines(*record);
+    if (Trim(lines[0]).empty())
+        lines[0] = "name missing";
+    std::string number = EqualStoredRepository(lines);
+    if (number.empty())
         number = StoreRepository(lines);
-        if (!number.empty())
-            state.repositoryLines.emplace(lines, number);
-    }
     state.repositories.emplace(id, number);
     return number;
 }

@@ -3,10 +3,13 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "gedcom/gedcom_dates.h"
+#include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_passed_over.h"
+#include "gedcom/gedcom_sources.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/locations.h"
+#include "record/notes.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
 
@@ -23,6 +26,11 @@ constexpr int64_t PlaceWidth = 120;
 constexpr int64_t StatusWidth = 30;
 constexpr int64_t CodeWidth = 5;
 constexpr int64_t CompletionDateWidth = 20;
+// The second text holds the place's location number, then the repository's number.
+constexpr int64_t LocationWidth = 7;
+constexpr int64_t RepositoryIdWidth = 15;
+// The note of an item belongs to the item's owner, a person or nobody.
+constexpr char ToDoNoteKind = '0';
 // The owner number of a general item.
 constexpr int32_t GeneralOwner = 0;
 
@@ -69,7 +77,9 @@ int& NextSequenceOf(int32_t owner)
     return it->second;
 }
 
-// Reads the lines of one item, whose tags stand at `level`, into OtherRec.
+// Reads the lines of one item, whose tags stand at `level`, and stores it.
+// The item is assembled apart from OtherRec, which the readers of its place,
+// repository and note use for records of their own.
 class ToDoReader {
 public:
     ToDoReader(GedcomImportRun& run, GedcomRecordLines record, std::size_t head, char level)
@@ -82,10 +92,20 @@ public:
     {
         int& sequence = NextSequenceOf(owner);
         ClearOther();
-        OtherRec.OwnerKind() = std::string(1, OwnerPerson);
-        OtherRec.OwnerNumber().setRight(std::to_string(owner));
-        OtherRec.RecordType() = std::string(1, OtherToDo);
-        for (++pos_; pos_ < lines_.size() && TakeLine(lines_[pos_].text); ++pos_) {
+        item_ = OtherRec;
+        item_.OwnerKind() = std::string(1, OwnerPerson);
+        item_.OwnerNumber().setRight(std::to_string(owner));
+        item_.RecordType() = std::string(1, OtherToDo);
+        ++pos_;
+        while (pos_ < lines_.size()) {
+            const std::string& line = lines_[pos_].text;
+            if (Is(line, "NOTE")) {
+                ReadNote(owner);
+                continue;
+            }
+            if (!TakeLine(line))
+                break;
+            ++pos_;
         }
         Store(sequence);
         return pos_;
@@ -108,23 +128,26 @@ private:
     bool TakeLine(const std::string& line)
     {
         if (Is(line, "DESC")) {
-            OtherRec.Text() = LTrim(Mid(line, 8, DescriptionWidth));
+            item_.Text() = LTrim(Mid(line, 8, DescriptionWidth));
         } else if (Is(line, "DATE")) {
-            // A range keeps its first date only.
-            OtherRec.Date() = ConvertedItemDate(line).date;
+            // The item has room for one date: of a range, the part converted last.
+            DateRangeKind = " ";
+            ConvertGedcomDate(line);
+            item_.Date() = ReturnText;
         } else if (Is(line, "_CDATE")) {
             // The completion date is kept as written.
-            OtherRec.SecondDate() = Mid(line, 10, CompletionDateWidth);
+            item_.SecondDate() = Mid(line, 10, CompletionDateWidth);
         } else if (Is(line, "_LOCL")) {
             place_ = Mid(line, 9, PlaceWidth);
         } else if (Is(line, "STAT")) {
-            SetCode(OtherRec.Status(), UCase(Trim(Mid(line, 8, StatusWidth))), StatusCodes);
+            SetCode(item_.Status(), UCase(Trim(Mid(line, 8, StatusWidth))), StatusCodes);
+        } else if (Is(line, "REPO @")) {
+            repository_ = RepositoryOf(line);
         } else if (Is(line, "TYPE")) {
-            SetCode(OtherRec.TypeCode(), Trim(Mid(line, 8, CodeWidth)), TypeCodes);
+            SetCode(item_.TypeCode(), Trim(Mid(line, 8, CodeWidth)), TypeCodes);
         } else if (Is(line, "PRTY")) {
-            SetCode(OtherRec.Priority(), Trim(Mid(line, 8, CodeWidth)), PriorityCodes);
+            SetCode(item_.Priority(), Trim(Mid(line, 8, CodeWidth)), PriorityCodes);
         } else if (InItem(line)) {
-            // Lines of the item no reader takes, such as its repository and note.
             PassOverPersonLine(run_, line);
         } else {
             return false;
@@ -132,17 +155,44 @@ private:
         return true;
     }
 
+    // The repository number (7 characters) of a "REPO @id@" line; empty when
+    // the line names no id or the file has no such repository.
+    std::string RepositoryOf(const std::string& line)
+    {
+        const int64_t first = InStr(line, "@");
+        const int64_t second = first > 0 ? InStr(line, "@", first + 1) : 0;
+        if (second <= first + 1)
+            return {};
+        return FindCitedRepository(run_, Mid(line, first + 1, std::min<int64_t>(second - first - 1, RepositoryIdWidth)));
+    }
+
+    // The item's note is a note record of the item's owner that only the item
+    // points to: it has no note link of its own.
+    void ReadNote(int32_t owner)
+    {
+        GedcomLineCursor cursor{lines_, pos_};
+        const std::string text = ReadNoteText(run_, cursor, level_ - '0');
+        pos_ = cursor.pos;
+        if (Trim(text).empty())
+            return;
+        ReturnText = text;
+        MessageOwner = owner;
+        MessageKind = static_cast<int16_t>(ToDoNoteKind - '0');
+        AddMessage();
+        item_.NoteNumber().setRight(Trim(MessageHeader.RecordNumber().view()));
+    }
+
     void Store(int& sequence)
     {
-        const std::string place = RTrim(place_);
-        if (!place.empty()) {
+        std::string location;
+        if (const std::string place = RTrim(place_); !place.empty()) {
             ReturnText = place;
-            const OtherRecord item = OtherRec;
             FindOrAddLoc();
-            const std::string location = EventRec.LocationNumber().str();
-            OtherRec = item;
-            OtherRec.SecondText() = location;
+            location = EventRec.LocationNumber().str();
         }
+        if (!location.empty() || !repository_.empty())
+            item_.SecondText() = Fixed(location, LocationWidth) + repository_;
+        OtherRec = item_;
         OtherRec.Sequence().setRight(std::to_string(sequence));
         // A sequence already taken in the database is passed by the insert.
         if (InsertOther())
@@ -153,7 +203,9 @@ private:
     GedcomRecordLines lines_;
     std::size_t pos_;
     char level_;
+    OtherRecord item_;
     std::string place_;
+    std::string repository_;
 };
 
 } // namespace

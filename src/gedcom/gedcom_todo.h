@@ -3,7 +3,8 @@
 // item of that person, its lines at level 2) and level-0 "_TODO" records
 // (general items that belong to no person, their lines at level 1). Both
 // become other records of record type "8" with the description, date,
-// completion date, place, status, type and priority of the item.
+// completion date, place, status, type and priority of the item, the
+// repository it names and the note that only the item points to.
 
 #include "gedcom/gedcom_import_run.h"
 

@@ -1,5 +1,7 @@
 // The import of a small hand-written GEDCOM file with families, their
-// events, facts and status lines, children's relations and witnesses,
+// events, facts and status lines, objects, addresses and place notes,
+// children's relations, witnesses with their citations, to-do items with
+// their repositories and notes, and a master source with its picture,
 // compared record by record with the expected database and import log in
 // tests/gedcom/golden_fam. Set KW6_UPDATE_GOLDEN=1 to rewrite the expected
 // files, then review them before committing.
@@ -36,6 +38,10 @@ TEST(GoldenFamilyImportTest, FamiliesWithEventsRelationsAndWitnesses)
     MSG[188] = "Marriage of";
     ShortWords[219] = "not in file:";
     KeepGedcomNumbers = 0;
+    // Objects are read by their names.
+    const auto savedOptions = GedOptions;
+    GedOptions.fill(0);
+    GedOptions[1] = 22;
     ChildLimitFamily = 0;
     ChildLimitNoteShown = 0;
     const std::filesystem::path file = db.data() / "family.ged";
@@ -45,8 +51,10 @@ TEST(GoldenFamilyImportTest, FamiliesWithEventsRelationsAndWitnesses)
     ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
     GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
     run.SetRecordIndex(scan.RecordIndex);
-    ASSERT_EQ(run.Run(), GedcomImportResult::Completed);
+    const GedcomImportResult result = run.Run();
+    GedOptions = savedOptions;
 
+    EXPECT_EQ(result, GedcomImportResult::Completed);
     test::ExpectMatchesGolden(test::DumpDatabase(), "../golden_fam/family.dump");
     test::ExpectMatchesGolden(test::ReadTextFile(FindFile(DataPath, "GED.LST"), DataPath, "<data>/"),
                               "../golden_fam/family.lst");

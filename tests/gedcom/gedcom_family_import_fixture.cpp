@@ -1,4 +1,5 @@
 #include "gedcom_family_import_fixture.h"
+#include "gedcom_import_test_support.h"
 
 #include "common/language_tables.h"
 #include "common/messages.h"
@@ -79,8 +80,10 @@ GedcomImportResult FamilyImportTest::Import(const std::vector<std::string>& reco
     };
     handlers.individual = individual ? std::move(individual) : GedcomRecordHandler(ImportIndividual);
     handlers.family = ImportFamily;
+    handlers.generalToDo = ImportGeneralToDo;
     handlers.witnessPass = ImportWitnessLinks;
     run_ = std::make_unique<GedcomImportRun>(file, handlers);
+    run_->SetRecordIndex(RecordIndexOf(file));
     return run_->Run();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "record/record_ops.h"
 #include "record/marriage_records.h"
+#include "record/citations_sources.h"
 #include "record/next_numbers.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
@@ -394,13 +395,14 @@ TEST_F(FamilyImportTest, ASourceWithoutRecordUnderAWitnessEndsTheWitnessPass)
                            Indi(2, {"1 ASSO @I1@", "2 TYPE INDI", "2 RELA Witness at event _EVN E1",
                                     "2 SOUR @S1@", "3 PAGE 12", "2 SOUR The parish book"}),
                            Indi(3, {"1 ASSO @I1@", "2 TYPE INDI", "2 RELA Witness at event _EVN E1"}),
-                           {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 _EVN E1"}})),
+                           {"0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", "2 _EVN E1", "0 @S1@ SOUR", "1 TITL Book"}})),
               GedcomImportResult::Completed);
     EXPECT_EQ(WitnessLinks(), std::vector<std::string>{"31/1:2"});
-    // The citation of the witness is not read; its lines are logged under the witness.
-    const std::vector<std::string> logged = Logged();
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "KW num: 2       2 SOUR @S1@"), logged.end());
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "KW num: 2       3 PAGE 12"), logged.end());
+    // The citation with a source record before it is the witness's.
+    const std::vector<SourcePointerRecord> citations = test::AllRecords(DbFile::Citation, SourPtRec);
+    ASSERT_EQ(citations.size(), 1u);
+    EXPECT_EQ(citations[0].CitedKind(), "8");
+    EXPECT_EQ(Trimmed(citations[0].Page()), "12");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // To-do items of a GEDCOM import: a person's items and general items.
 
 #include "gedcom_family_import_fixture.h"
+#include "gedcom_import_test_support.h"
 
 #include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_line.h"
@@ -80,8 +81,65 @@ TEST_F(FamilyImportTest, APersonsToDoItemsKeepDescriptionCodesDatesAndPlace)
     EXPECT_EQ(Trimmed(Locations()[0].PlaceName()), "Springfield");
     EXPECT_EQ(Left(items[0].SecondText().view(), 7), Locations()[0].RecordNumber().str());
     EXPECT_TRUE(items[1].SecondText().isBlank());
-    // No reader takes the repository here: the user sees the line in the log.
-    EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 1       2 REPO @R1@"});
+    // The file has no such repository: the user is told, and the item keeps no repository.
+    EXPECT_TRUE(Trim(items[2].SecondText().view()).empty());
+    EXPECT_EQ(Logged(), std::vector<std::string>{"KW num: 1       0 level REPO repository missing in gedcom file: R1"});
+}
+
+TEST_F(FamilyImportTest, AToDoItemNamesItsRepositoryAndKeepsItsNoteWithoutALink)
+{
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 _TODO", "2 DESC Find the will", "2 NOTE Ask the",
+                      "3 CONT clerk", "2 _LOCL Springfield", "2 REPO @R1@", "2 PRTY 8", "1 _TODO",
+                      "2 NOTE @N1@", "2 DESC Read the letters", "2 REPO @R1", "0 _TODO", "1 DESC Visit the archive",
+                      "1 REPO @R1@", "1 NOTE Opens at nine", "1 STAT PLAN", "0 @R1@ REPO", "1 NAME County Archive",
+                      "0 @N1@ NOTE In the", "1 CONC  attic"}),
+              GedcomImportResult::Completed);
+    const std::vector<MailRecord> repositories = test::AllRecords(DbFile::Mail, MailRec);
+    ASSERT_EQ(repositories.size(), 1u);
+    const std::string repository = repositories[0].RecordNumber().str();
+    const std::vector<OtherRecord> items = ToDos();
+    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(Locations().size(), 1u);
+    const std::string location = Locations()[0].RecordNumber().str();
+
+    // The place's number, then the repository's; a pointer without its closing "@" names none.
+    EXPECT_EQ(Left(items[0].SecondText().view(), 14), location + repository);
+    EXPECT_TRUE(items[1].SecondText().isBlank());
+    // The fields read after the note stay with the item.
+    EXPECT_EQ(items[0].Priority(), "3");
+    EXPECT_EQ(Trimmed(items[1].Text()), "Read the letters");
+    EXPECT_EQ(test::NoteText(items[0].NoteNumber().view()), "Ask the\r\nclerk");
+    EXPECT_EQ(test::NoteText(items[1].NoteNumber().view()), "In the attic");
+    // The general item, owned by nobody, reads the same lines one level up.
+    EXPECT_EQ(items[2].OwnerNumber(), "       0");
+    EXPECT_EQ(Left(items[2].SecondText().view(), 14), Space(7) + repository);
+    EXPECT_EQ(items[2].Status(), "1");
+    EXPECT_EQ(test::NoteText(items[2].NoteNumber().view()), "Opens at nine");
+    // The notes belong to the person, and only the items point to them.
+    for (const OtherRecord& other : Others())
+        EXPECT_NE(Trimmed(other.Text()), "(internal textfile)");
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(FamilyImportTest, AToDoItemKeepsOneDateOfARange)
+{
+    const struct {
+        std::string value, date;
+    } cases[] = {
+        {"2 JAN 1900", "02 Jan 1900"},
+        // Of a range the part converted last, the second unless it is kept as it stands.
+        {"BET 1900 AND 3 FEB 1910", "03 Feb 1910"},
+        {"FROM 3 MAR 1900 TO 1910", "1910"},
+        {"BET 3 MAR 1900 AND BEF 1910", "03 Mar 1900"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_EQ(Import({"0 @I1@ INDI", "1 _TODO", "2 DATE " + c.value}), GedcomImportResult::Completed);
+        const std::vector<OtherRecord> items = ToDos();
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(Trimmed(items.back().Date()), c.date);
+        EXPECT_EQ(items.back().RangeKind(), " ");
+    }
 }
 
 TEST_F(FamilyImportTest, ThePersonReaderStoresItsToDoItemsAndReadsOnAfterThem)
