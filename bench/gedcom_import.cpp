@@ -34,6 +34,11 @@ using namespace kw;
 namespace fs = std::filesystem;
 
 constexpr int32_t GrampsSize = 10000;
+// The import options of picture and media file names: on, so that the
+// generated objects are stored.
+constexpr std::size_t PictureNamesOption = 1;
+constexpr std::size_t MediaNamesOption = 3;
+constexpr int16_t OptionOn = 22;
 
 [[noreturn]] void Fail(const std::string& why)
 {
@@ -51,6 +56,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 int Import(const fs::path& file, double& seconds)
 {
     bench::InstallNoDialogs();
+    GedOptions[PictureNamesOption] = OptionOn;
+    GedOptions[MediaNamesOption] = OptionOn;
     KeyNumber = B_MODE_ACCELERATED;
     OpenFiles();
     if (!FilesOpen)
@@ -88,7 +95,8 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {10000, 100000};
 
-    std::printf("%9s %9s %9s %10s %10s %10s\n", "persons", "families", "lines", "MB file", "seconds", "peak MB");
+    std::printf("%9s %9s %7s %7s %7s %9s %8s %8s %8s\n", "persons", "families", "notes", "sources", "objects", "lines",
+                "MB file", "seconds", "peak MB");
     std::optional<double> oursAtGrampsSize;
     fs::path grampsFile;
     std::vector<std::unique_ptr<bench::GeneratedFolder>> keep;
@@ -98,8 +106,8 @@ int main(int argc, char** argv)
         const fs::path file = fs::path(DataPath) / "generated.ged";
         const generate::GeneratedGedcom made = generate::WriteGeneratedGedcom(file, persons);
         const bench::ChildMeasurement measured = MeasureImport(*database, file);
-        std::printf("%9d %9d %9lld %10.1f %10.2f %10.1f\n", made.persons, made.families,
-                    static_cast<long long>(made.lines), static_cast<double>(fs::file_size(file)) / 1e6,
+        std::printf("%9d %9d %7d %7d %7d %9lld %8.1f %8.2f %8.1f\n", made.persons, made.families, made.notes,
+                    made.sources, made.objects, static_cast<long long>(made.lines), static_cast<double>(fs::file_size(file)) / 1e6,
                     measured.seconds, measured.peakMegabytes);
         std::fflush(stdout);
         if (persons == GrampsSize) {
@@ -111,7 +119,7 @@ int main(int argc, char** argv)
 
     const std::optional<fs::path> gramps = bench::FindOnPath("gramps");
     if (!gramps) {
-        std::printf("gramps is not on PATH: no comparison (scripts/install-deps --bench installs it)\n");
+        std::printf("gramps is not on PATH: no comparison (scripts/install-deps installs it)\n");
         return 0;
     }
     if (!oursAtGrampsSize) {

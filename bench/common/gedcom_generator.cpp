@@ -53,6 +53,8 @@ const std::array<const char*, 12> Months = {"JAN", "FEB", "MAR", "APR", "MAY", "
                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 constexpr int32_t SourceCount = 60;
+// Persons per scanned page kept as an object record of its own.
+constexpr int32_t PersonsPerScan = 50;
 constexpr int FirstYear = 1650;
 
 struct Person {
@@ -103,6 +105,12 @@ public:
             line("1 TITL Church book of " + std::string(Places[s % Places.size()]) + ", volume " + std::to_string(s));
             line("1 AUTH Parish office");
         }
+        for (int32_t o = 1; o <= scans(); ++o) {
+            line("0 @O" + std::to_string(o) + "@ OBJE");
+            line("1 FILE scans/register" + std::to_string(o) + ".jpg");
+            line("1 FORM jpg");
+            line("1 TITL Register page " + std::to_string(o));
+        }
         for (int32_t n = 1; n <= notes_; ++n) {
             line("0 @N" + std::to_string(n) + "@ NOTE Remembered by the family as a kind person who");
             line("1 CONC  worked hard all " + std::string(random_.percent(50) ? "her" : "his") + " life.");
@@ -113,7 +121,7 @@ public:
         if (!out_)
             throw std::runtime_error("writing the generated GEDCOM file failed");
         return {static_cast<int32_t>(persons_.size()), static_cast<int32_t>(families_.size()), notes_,
-                SourceCount, lines_};
+                SourceCount, scans(), lines_};
     }
 
 private:
@@ -127,6 +135,17 @@ private:
         p.parentFamily = parentFamily;
         persons_.push_back(std::move(p));
         return static_cast<int32_t>(persons_.size());
+    }
+
+    int32_t scans() const { return std::max<int32_t>(1, wanted_ / PersonsPerScan); }
+
+    // A photograph written in place under its owner.
+    void photograph(const std::string& file, const std::string& title)
+    {
+        line("1 OBJE");
+        line("2 FILE " + file);
+        line("2 FORM jpg");
+        line("2 TITL " + title);
     }
 
     int32_t left() const { return wanted_ - static_cast<int32_t>(persons_.size()); }
@@ -210,6 +229,10 @@ private:
             line("1 OCCU " + std::string(random_.pick(Occupations)));
         if (random_.percent(10))
             line("1 NOTE @N" + std::to_string(++notes_) + "@");
+        if (random_.percent(8))
+            photograph("photos/I" + std::to_string(number) + ".jpg", "Portrait of " + p.given + " " + p.surname);
+        if (random_.percent(5))
+            line("1 OBJE @O" + std::to_string(1 + random_.below(static_cast<uint32_t>(scans()))) + "@");
         if (p.parentFamily > 0)
             line("1 FAMC @F" + std::to_string(p.parentFamily) + "@");
         for (const int32_t family : p.spouseFamilies)
@@ -225,6 +248,8 @@ private:
         line("1 HUSB @I" + std::to_string(f.husband) + "@");
         line("1 WIFE @I" + std::to_string(f.wife) + "@");
         event("MARR", f.year, random_.percent(30));
+        if (random_.percent(5))
+            photograph("photos/F" + std::to_string(number) + ".jpg", "Wedding of " + std::to_string(f.year));
         for (const int32_t child : f.children)
             line("1 CHIL @I" + std::to_string(child) + "@");
     }

@@ -2,8 +2,10 @@
 // A realistic GEDCOM file of a given number of persons, the same for a given
 // size and seed: families over generations, births, christenings, deaths and
 // burials with dates and places, marriages, occupations, notes, sources with
-// citations, some names with letters beyond ASCII (all of them Western, so
-// that the import needs to report none). UTF-8, CR LF line ends.
+// citations, objects (photographs of persons and families, and scanned pages
+// kept as records of their own), some names with letters beyond ASCII (all of
+// them Western, so that the import needs to report none). UTF-8, CR LF line
+// ends.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +17,7 @@ struct GeneratedGedcom {
     int32_t families = 0;
     int32_t notes = 0;
     int32_t sources = 0;
+    int32_t objects = 0; // object records of their own
     int64_t lines = 0;
 };
 

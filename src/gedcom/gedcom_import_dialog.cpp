@@ -278,14 +278,7 @@ void GEDCOMIN::ReadGed()
 void GEDCOMIN::ReadGedParam()
 {
     ProcTrace trace("-ReadGedParam", GEDCOMIN_FILE);
-    GedOptions.fill(0);
-    GedOptions[1] = 22;
-    GedOptions[7] = 18;
-    GedOptions[8] = 20;
-    GedOptions[10] = 21;
-    GedOptions[12] = 24;
-    GedOptions[13] = 22;
-    GedOptions[15] = 18;
+    SetDefaultImportOptions();
     const FileImage file = PreparedReportParamFile();
     if (file.record(1, GedcomMarkRecord) == "G") {
         for (int n = 1; n <= SavedOptions; ++n) {

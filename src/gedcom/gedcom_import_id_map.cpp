@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "record/next_numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kw {
@@ -49,9 +50,24 @@ int32_t NewPersonNumber(std::string_view id)
 GedcomIdMap::Entry& GedcomIdMap::lookUp(std::string_view id, bool family)
 {
     auto [it, added] = entries_.try_emplace(IdKey(id, family ? 'F' : 'I'));
-    if (added)
+    if (added) {
         it->second.number = family ? nmarrmax++ : NewPersonNumber(id);
+        it->second.family = family;
+        it->second.id = id;
+    }
     return it->second;
+}
+
+std::vector<GedcomIdMap::MissingFamily> GedcomIdMap::MissingFamilies() const
+{
+    std::vector<MissingFamily> missing;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.family && !entry.headSeen)
+            missing.push_back({entry.id, entry.number});
+    }
+    std::sort(missing.begin(), missing.end(),
+              [](const MissingFamily& a, const MissingFamily& b) { return a.number < b.number; });
+    return missing;
 }
 
 int32_t GedcomIdMap::LookUpPersonId(std::string_view id) { return lookUp(id, false).number; }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kw {
 
@@ -54,11 +55,21 @@ public:
     // How many ids the map holds.
     std::size_t size() const { return entries_.size(); }
 
+    // A family id that lines pointed to but whose record head never came.
+    struct MissingFamily {
+        std::string id;
+        int32_t number = 0;
+    };
+    // Those ids, by number.
+    std::vector<MissingFamily> MissingFamilies() const;
+
 private:
     struct Entry {
         int32_t number = 0;
         MarriageOrders orders;
         bool headSeen = false;
+        bool family = false;
+        std::string id; // as the file wrote it
     };
     Entry& lookUp(std::string_view id, bool family);
 

@@ -6,14 +6,13 @@ namespace kw {
 
 namespace {
 
-constexpr std::size_t BufferSize = 1 << 20;
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t ByteOrderMarkLength = 3;
 
 } // namespace
 
-GedcomFileReader::GedcomFileReader(const std::filesystem::path& file)
-    : file_(std::fopen(file.c_str(), "rb")), buffer_(BufferSize)
+GedcomFileReader::GedcomFileReader(const std::filesystem::path& file, std::size_t bufferSize)
+    : file_(std::fopen(file.c_str(), "rb")), buffer_(bufferSize)
 {
     if (!file_)
         return;

@@ -21,7 +21,12 @@ using GedcomRecordIndex = std::unordered_map<std::string, uint64_t>;
 
 class GedcomFileReader {
 public:
-    explicit GedcomFileReader(const std::filesystem::path& file);
+    // Reads through a buffer of bufferSize bytes, which grows when a line
+    // does not fit: a large one for reading the file from start to end, a
+    // small one for reading single records here and there.
+    static constexpr std::size_t SequentialBufferSize = 1 << 20;
+    static constexpr std::size_t RecordBufferSize = 1 << 14;
+    explicit GedcomFileReader(const std::filesystem::path& file, std::size_t bufferSize = SequentialBufferSize);
     ~GedcomFileReader();
     GedcomFileReader(const GedcomFileReader&) = delete;
     GedcomFileReader& operator=(const GedcomFileReader&) = delete;

@@ -70,7 +70,11 @@ std::string LogDate()
 // Reads the file record by record: a level-0 line and the lines below it.
 class RecordCursor {
 public:
-    explicit RecordCursor(const std::filesystem::path& file) : reader_(file) {}
+    explicit RecordCursor(const std::filesystem::path& file,
+                          std::size_t bufferSize = GedcomFileReader::SequentialBufferSize)
+        : reader_(file, bufferSize)
+    {
+    }
 
     bool isOpen() const { return reader_.isOpen(); }
     // Moves to the next level-0 line; false at the end of the file.
@@ -104,10 +108,12 @@ public:
         reader_.seek(0);
         have_ = false;
     }
+    // Continues at a record's head, counting lines from there.
     void seek(uint64_t offset)
     {
         reader_.seek(offset);
         have_ = false;
+        number_ = 0;
     }
 
 private:
@@ -134,6 +140,8 @@ struct GedcomImportRun::State {
     GedcomIdMap ids;
     GedcomLineConverter converter{GedcomWindows, DatabaseCodePageKind::Western1252};
     GedcomRecordIndex index;
+    // Reads the indexed records, opened at the first one a run needs.
+    std::unique_ptr<RecordCursor> indexedRecords;
     bool stop = false;
     bool writeFailed = false;
     int64_t gaugeCount = 0;
@@ -152,6 +160,18 @@ namespace {
 enum class PassEnd { Trailer, EndOfFile, Stopped };
 
 } // namespace
+
+void SetDefaultImportOptions()
+{
+    GedOptions.fill(0);
+    GedOptions[1] = 22;
+    GedOptions[7] = 18;
+    GedOptions[8] = 20;
+    GedOptions[10] = 21;
+    GedOptions[12] = 24;
+    GedOptions[13] = 22;
+    GedOptions[15] = 18;
+}
 
 GedcomImportRun::GedcomImportRun(std::filesystem::path gedcomFile, GedcomImportHandlers handlers,
                                  GedcomImportProgress* progress)
@@ -201,6 +221,15 @@ void WriteLogHeader(const std::filesystem::path& file)
     ImportLogLine(" ");
 }
 
+// Families that persons' lines pointed to but the file does not hold: those
+// links lead nowhere, so the user is told which ones. (A family's lines that
+// point to a missing person are logged by the family reader.)
+void LogMissingFamilies(const GedcomIdMap& ids)
+{
+    for (const GedcomIdMap::MissingFamily& missing : ids.MissingFamilies())
+        ImportLogLine("Family not in file: @" + missing.id + "@ (number " + std::to_string(missing.number) + ")");
+}
+
 } // namespace
 
 std::optional<std::vector<GedcomLine>> GedcomImportRun::ReadIndexedRecord(std::string_view id)
@@ -208,7 +237,9 @@ std::optional<std::vector<GedcomLine>> GedcomImportRun::ReadIndexedRecord(std::s
     const auto found = state_->index.find(std::string(id));
     if (found == state_->index.end())
         return std::nullopt;
-    RecordCursor cursor(state_->file);
+    if (!state_->indexedRecords)
+        state_->indexedRecords = std::make_unique<RecordCursor>(state_->file, GedcomFileReader::RecordBufferSize);
+    RecordCursor& cursor = *state_->indexedRecords;
     cursor.seek(found->second);
     if (!cursor.nextHead())
         return std::nullopt;
@@ -427,6 +458,7 @@ GedcomImportResult GedcomImportRun::Run()
     State& s = *state_;
     // Everything the previous run left is reset, whatever that run did.
     s.ids = GedcomIdMap();
+    s.indexedRecords.reset();
     s.stop = false;
     s.writeFailed = false;
     s.gaugeCount = 0;
@@ -478,6 +510,7 @@ GedcomImportResult GedcomImportRun::Run()
         if (end == PassEnd::Trailer) {
             if (WitnessPassNeeded == 1 && s.handlers.witnessPass && !s.stop)
                 s.handlers.witnessPass(*this);
+            LogMissingFamilies(s.ids);
         }
         if (end == PassEnd::EndOfFile) {
             ShowNoTrailer();

@@ -59,6 +59,8 @@ inline int16_t ObjectFileMode = 0;
 // texts), 12 (18 skips the source records), 23 (1: a blank before a CONC
 // continuation) and 25 (1: person flag lines are imported).
 inline std::array<int16_t, 61> GedOptions{};
+// GedOptions as the import window sets them when no options were saved.
+void SetDefaultImportOptions();
 // 1 when the progress value is counted in hundreds.
 inline int16_t GaugeScaled = 0;
 // 1 while the import window is open.
