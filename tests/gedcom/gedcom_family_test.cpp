@@ -134,7 +134,13 @@ TEST_F(FamilyImportTest, RelationLinesGiveTheLastChildItsRelationCode)
     }
     const auto lastChild = static_cast<int32_t>(cases.size() + 1);
     EXPECT_EQ(Person(lastChild).ParentRelation(1), " ");
-    EXPECT_EQ(Logged(), std::vector<std::string>{"Marriage of  & (not entered)  2 _FREL STEP"});
+    // The first parent families are pointed to only, and so logged as missing.
+    const std::vector<std::string> expected = {
+        "Marriage of  & (not entered)  2 _FREL STEP", "Family not in file: @P0@ (number 1)",
+        "Family not in file: @P1@ (number 3)",        "Family not in file: @P2@ (number 5)",
+        "Family not in file: @P3@ (number 7)",        "Family not in file: @P4@ (number 9)",
+        "Family not in file: @P5@ (number 11)"};
+    EXPECT_EQ(Logged(), expected);
 }
 
 TEST_F(FamilyImportTest, ChildrenLinesFillParentSlotsOnlyWhenTheFileHasTooFewParentLines)
