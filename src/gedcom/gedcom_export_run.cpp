@@ -82,10 +82,9 @@ std::string GedcomExport::date(std::string_view stored) const
 void GedcomExport::writeAll()
 {
     QuietRun quiet;
-    // One transaction over the whole run: every file is locked once, not at
-    // each of the many reads, and the run sees one state of the database.
-    // It writes nothing, so it ends without a commit.
-    RecordTransaction oneReading;
+    // One snapshot over the whole run: every file is locked once, not at each
+    // of the many reads, and the run sees one state of the database.
+    RecordSnapshot oneReading;
     LoadGedcomTags();
     AgeLimit = settings_.ageLimit;
     noPartnerLines_ = !settings_.noPartnerLinesMarker.empty() && std::filesystem::exists(settings_.noPartnerLinesMarker);

@@ -142,6 +142,8 @@ public:
     int16_t call(Call& c);
     void beginGuard();
     bool endGuard(bool commit);
+    void beginReading() { ++readingDepth_; }
+    void endReading();
 
 private:
     Cursor* cursorOf(const PositionBlock& pos);
@@ -158,6 +160,7 @@ private:
     int16_t stat(Call& c, Cursor& cursor);
     int16_t stop();
 
+    void beforeRead(Cursor& cursor);
     int16_t reachRecord(Call& c, Cursor& cursor, int16_t status);
     void standOn(Cursor& cursor, int key, int64_t position, const char* image);
     int16_t beforeWrite(Cursor& cursor);
@@ -170,6 +173,7 @@ private:
     uint64_t nextSerial_ = 1;
     int guardDepth_ = 0;
     bool guardDoomed_ = false;
+    int readingDepth_ = 0;
     KeyValue search_;
     Reached reached_;
 };
@@ -341,12 +345,19 @@ int16_t RecordManager::create(Call& c)
 // ---- Writes ------------------------------------------------------------------
 
 // Opens the transaction a write belongs to: the guarded one while a
-// RecordTransaction lives, else the batch of an accelerated opening.
+// RecordTransaction lives, else the batch of an accelerated opening. A read
+// snapshot ends first: a write kept inside it would be kept only as long as
+// the snapshot.
 int16_t RecordManager::beforeWrite(Cursor& cursor)
 {
     if (cursor.readOnly)
         return B_READ_ONLY;
     RecordFile& file = *cursor.file;
+    if (file.transaction() == Transaction::Reading) {
+        const int16_t status = file.commit();
+        if (status != B_OK)
+            return status;
+    }
     if (file.transaction() != Transaction::None)
         return B_OK;
     if (guardDepth_ > 0)
@@ -435,6 +446,14 @@ int16_t RecordManager::remove(Cursor& cursor)
 
 // ---- Reads -------------------------------------------------------------------
 
+// While a RecordSnapshot lives, a file outside any transaction starts its read
+// transaction. Should that fail, the read goes on by itself.
+void RecordManager::beforeRead(Cursor& cursor)
+{
+    if (readingDepth_ > 0 && cursor.file->transaction() == Transaction::None)
+        cursor.file->begin(Transaction::Reading);
+}
+
 // Makes the record a read reached current and hands back its key and length.
 int16_t RecordManager::reachRecord(Call& c, Cursor& cursor, int16_t status)
 {
@@ -466,6 +485,7 @@ int16_t RecordManager::get(Call& c, Cursor& cursor, Seek seek)
     if (seek == Seek::Equal || seek == Seek::GreaterOrEqual)
         file.searchValueOf(c.keyNum, c.keyBuf, search_);
     const KeyValue& from = continues ? cursor.keyValue : search_;
+    beforeRead(cursor);
     const int16_t status = file.read(cursor.walk, c.keyNum, seek, from, cursor.position, c.data, c.dataLen, reached_);
     return reachRecord(c, cursor, status);
 }
@@ -488,6 +508,7 @@ int16_t RecordManager::getDirect(Call& c, Cursor& cursor)
         return B_INVALID_KEY_NUMBER;
     if (c.dataLen < PositionSize)
         return B_DATA_BUFFER_LENGTH;
+    beforeRead(cursor);
     const int16_t status = file.readAt(GetPosition(c.data), c.keyNum, c.data, c.dataLen, reached_);
     return reachRecord(c, cursor, status);
 }
@@ -496,6 +517,7 @@ int16_t RecordManager::getDirect(Call& c, Cursor& cursor)
 int16_t RecordManager::stat(Call& c, Cursor& cursor)
 {
     int64_t records = 0;
+    beforeRead(cursor);
     const int16_t status = cursor.file->count(records);
     if (status != B_OK)
         return status;
@@ -557,6 +579,16 @@ bool RecordManager::endGuard(bool commit)
     return committed;
 }
 
+void RecordManager::endReading()
+{
+    if (--readingDepth_ > 0)
+        return;
+    for (auto& [key, open] : files_) {
+        if (open.file->transaction() == Transaction::Reading)
+            open.file->commit();
+    }
+}
+
 } // namespace
 
 PositionBlock BlankPositionBlock()
@@ -592,6 +624,16 @@ bool RecordTransaction::commit()
         return false;
     done_ = true;
     return Manager().endGuard(true);
+}
+
+RecordSnapshot::RecordSnapshot()
+{
+    Manager().beginReading();
+}
+
+RecordSnapshot::~RecordSnapshot()
+{
+    Manager().endReading();
 }
 
 } // namespace kw

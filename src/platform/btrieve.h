@@ -254,4 +254,21 @@ private:
     bool done_ = false;
 };
 
+// ---- Read snapshots -----------------------------------------------------------
+
+// Keeps one read transaction on every file read while it lives, so that a long
+// run of reads (an export) takes each file's lock once rather than at every
+// read, and sees one state of each file. A file joins at its first read.
+// Never across a write: a write first ends the file's read transaction and is
+// then stored exactly as without the guard (on its own, in a batch, or in a
+// RecordTransaction); the file's next read starts a new snapshot. Guards nest;
+// only the outermost one ends the reading.
+class RecordSnapshot {
+public:
+    RecordSnapshot();
+    ~RecordSnapshot();
+    RecordSnapshot(const RecordSnapshot&) = delete;
+    RecordSnapshot& operator=(const RecordSnapshot&) = delete;
+};
+
 } // namespace kw

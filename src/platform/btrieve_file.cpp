@@ -522,7 +522,10 @@ int16_t RecordFile::count(int64_t& records)
 int16_t RecordFile::begin(Transaction kind)
 {
     stopWalks();
-    const int16_t status = StatusOf(Execute(db_, "BEGIN IMMEDIATE"));
+    // A write transaction takes the write lock at once, so a busy file fails
+    // here rather than at a later write; a read transaction takes its snapshot
+    // at its first read.
+    const int16_t status = StatusOf(Execute(db_, kind == Transaction::Reading ? "BEGIN" : "BEGIN IMMEDIATE"));
     if (status == B_OK) {
         transaction_ = kind;
         batchWrites_ = 0;

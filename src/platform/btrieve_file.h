@@ -70,8 +70,9 @@ struct Reached {
     std::string keyBytes;
 };
 
-// Which transaction the connection is in.
-enum class Transaction : uint8_t { None, Batch, Guarded };
+// Which transaction the connection is in: the writes of an accelerated
+// opening, those of a RecordTransaction, or the reads of a RecordSnapshot.
+enum class Transaction : uint8_t { None, Batch, Guarded, Reading };
 
 class RecordFile {
 public:

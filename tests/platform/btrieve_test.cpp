@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -831,6 +832,104 @@ TEST_F(RecordManagerTest, AcceleratedOpeningCommitsInBatchesAndAtClose)
 
     ASSERT_EQ(persons.call(B_CLOSE, 0), B_OK);
     EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), written);
+}
+
+// ---- Read snapshots ---------------------------------------------------------------------
+
+// Another program empties the file behind the record manager's back.
+void AnotherProgramDeletesEveryRecord(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db, 1000);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM kw_records", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(RecordManagerTest, SnapshotReadsOneStateOfTheFileUntilTheOutermostGuardEnds)
+{
+    DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
+    for (int number = 1; number <= 3; ++number)
+        ASSERT_EQ(persons.write(B_INSERT, Person(number, "P" + std::to_string(number))), B_OK);
+    {
+        RecordSnapshot outer;
+        {
+            RecordSnapshot inner;
+            ASSERT_EQ(persons.get(B_GET_EQUAL, 0, Number7(1)), B_OK);
+        }
+        AnotherProgramDeletesEveryRecord(path("kwperson.dt6"));
+        EXPECT_EQ(persons.get(B_GET_EQUAL, 0, Number7(3)), B_OK);
+        EXPECT_EQ(persons.field(PersonNameAt, PersonNameWidth), "P3");
+        EXPECT_EQ(persons.count(), 3);
+    }
+    EXPECT_EQ(persons.get(B_GET_EQUAL, 0, Number7(3)), B_KEY_NOT_FOUND);
+    EXPECT_EQ(persons.count(), 0);
+}
+
+TEST_F(RecordManagerTest, WritesDuringASnapshotAreStoredAsWithoutIt)
+{
+    struct Case {
+        const char* what;
+        int16_t mode;
+        bool guarded;
+        bool guardCommits;
+        int64_t storedAtOnce; // rows another connection sees right after the write, the snapshot still alive
+        int64_t storedAfter;  // ... after the snapshot and the opening have ended
+    };
+    const Case cases[] = {
+        {"a write on its own", B_MODE_NORMAL, false, false, 2, 2},
+        {"a committed transaction", B_MODE_NORMAL, true, true, 2, 2},
+        {"an undone transaction", B_MODE_NORMAL, true, false, 1, 1},
+        {"a batch of an accelerated opening", B_MODE_ACCELERATED, false, false, 1, 2},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "kwperson" + std::to_string(++serial) + ".dt6";
+        DbFile persons = opened(name.c_str(), PersonSpec(), 975, c.mode);
+        ASSERT_EQ(persons.write(B_INSERT, Person(1, "Before")), B_OK);
+        ASSERT_EQ(persons.call(B_CLOSE, 0), B_OK);
+        ASSERT_EQ(persons.open(path(name.c_str()), c.mode), B_OK);
+        {
+            RecordSnapshot reading;
+            ASSERT_EQ(persons.get(B_GET_EQUAL, 0, Number7(1)), B_OK);
+            {
+                std::optional<RecordTransaction> unit;
+                if (c.guarded)
+                    unit.emplace();
+                ASSERT_EQ(persons.write(B_INSERT, Person(2, "During")), B_OK);
+                if (c.guardCommits)
+                    EXPECT_TRUE(unit->commit());
+            }
+            EXPECT_EQ(RowsSeenByAnotherConnection(path(name.c_str())), c.storedAtOnce);
+            // The next read starts a new snapshot, which holds the write.
+            EXPECT_EQ(persons.get(B_GET_EQUAL, 0, Number7(2)), c.storedAfter == 2 ? B_OK : B_KEY_NOT_FOUND);
+        }
+        ASSERT_EQ(persons.call(B_CLOSE, 0), B_OK);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path(name.c_str())), c.storedAfter);
+    }
+}
+
+TEST_F(RecordManagerTest, WalkGoesOnAcrossTheStartAndEndOfASnapshotAndTheWritesInIt)
+{
+    DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
+    for (int number : {1, 2, 3, 5})
+        ASSERT_EQ(persons.write(B_INSERT, Person(number, "P")), B_OK);
+    ASSERT_EQ(persons.get(B_GET_FIRST, 0), B_OK);
+    std::vector<std::string> seen;
+    {
+        RecordSnapshot reading;
+        ASSERT_EQ(persons.get(B_GET_NEXT, 0), B_OK);
+        seen.push_back(persons.field(0, 7));
+        DbFile writer(975);
+        ASSERT_EQ(writer.open(path("kwperson.dt6")), B_OK);
+        ASSERT_EQ(writer.write(B_INSERT, Person(4, "P")), B_OK);
+        ASSERT_EQ(persons.get(B_GET_NEXT, 0), B_OK);
+        seen.push_back(persons.field(0, 7));
+    }
+    for (int16_t status = persons.get(B_GET_NEXT, 0); status == B_OK; status = persons.get(B_GET_NEXT, 0))
+        seen.push_back(persons.field(0, 7));
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "4", "5"}));
 }
 
 TEST_F(RecordManagerTest, StopClosesEveryFile)
