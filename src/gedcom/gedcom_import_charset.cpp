@@ -139,26 +139,6 @@ std::string PairText(int k)
     return {static_cast<char>(AnselTable[k].mark), AnselTable[k].letter};
 }
 
-// ANSEL special characters (not combinations) -> code-page bytes.
-std::array<unsigned char, 256> AnselSpecialMap(DatabaseCodePageKind page)
-{
-    std::array<unsigned char, 256> map{};
-    for (int byte = 0; byte < 256; ++byte)
-        map[byte] = static_cast<unsigned char>(byte);
-    const std::initializer_list<std::pair<int, int>> specials = {
-        {198, 161}, {165, 198}, {181, 230}, {162, 216}, {178, 248}, {207, 223},
-        {163, 208}, {185, 163}, {164, 254}, {180, 222}, {197, 191}};
-    for (const auto& [from, to] : specials)
-        map[from] = static_cast<unsigned char>(to);
-    // The small eth: ANSEL BA; in a Central European database the d with
-    // stroke (ANSEL B3) takes that byte instead.
-    if (page == DatabaseCodePageKind::Central1250)
-        map[179] = 240;
-    else
-        map[186] = 240;
-    return map;
-}
-
 bool HasHighByte(std::string_view line)
 {
     return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
@@ -191,6 +171,25 @@ const std::array<std::string, 256>& Utf8Table(DatabaseCodePageKind page)
 
 const std::array<AnselPairEntry, 41>& AnselPairs() { return AnselTable; }
 
+std::array<unsigned char, 256> AnselSpecialLetters(DatabaseCodePageKind page)
+{
+    std::array<unsigned char, 256> map{};
+    for (int byte = 0; byte < 256; ++byte)
+        map[byte] = static_cast<unsigned char>(byte);
+    const std::initializer_list<std::pair<int, int>> specials = {
+        {198, 161}, {165, 198}, {181, 230}, {162, 216}, {178, 248}, {207, 223},
+        {163, 208}, {185, 163}, {164, 254}, {180, 222}, {197, 191}};
+    for (const auto& [from, to] : specials)
+        map[from] = static_cast<unsigned char>(to);
+    // The small eth: ANSEL BA; in a Central European database the d with
+    // stroke (ANSEL B3) takes that byte instead.
+    if (page == DatabaseCodePageKind::Central1250)
+        map[179] = 240;
+    else
+        map[186] = 240;
+    return map;
+}
+
 const std::array<unsigned char, 256>& IbmPcByteMap()
 {
     static const std::array<unsigned char, 256> map = [] {
@@ -211,7 +210,7 @@ const std::array<unsigned char, 256>& IbmPcByteMap()
 }
 
 GedcomLineConverter::GedcomLineConverter(int16_t charSet, DatabaseCodePageKind page)
-    : charSet_(charSet), page_(page), anselSpecials_(AnselSpecialMap(page))
+    : charSet_(charSet), page_(page), anselSpecials_(AnselSpecialLetters(page))
 {
 }
 

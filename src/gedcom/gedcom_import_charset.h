@@ -43,6 +43,10 @@ struct AnselPairEntry {
 // writes 227 as 222 before it writes pairs; the import maps the pair to 227.
 const std::array<AnselPairEntry, 41>& AnselPairs();
 
+// The ANSEL letters that stand as one byte (not combinations): entry b is the
+// code-page byte of ANSEL byte b; every other byte maps to itself.
+std::array<unsigned char, 256> AnselSpecialLetters(DatabaseCodePageKind page);
+
 // The Windows-1252 letters that IBM PC (DOS) text keeps at bytes 128..175, in
 // that order; the pre-scan's vote counts them too. Bytes 158 and 159 have no
 // Windows letter and stand as "?".
