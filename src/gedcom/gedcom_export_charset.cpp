@@ -42,12 +42,10 @@ std::array<std::string, 256> Utf8ExportTable(DatabaseCodePageKind page)
 // The ANSEL letters written as one byte: the import's special letters read backwards.
 void AddAnselSingles(std::array<std::string, 256>& table, DatabaseCodePageKind page)
 {
-    GedcomLineConverter reader(GedcomAnsel, page);
-    for (int ansel = 128; ansel < 256; ++ansel) {
-        const std::string letter = reader.Convert(std::string(1, static_cast<char>(ansel)));
-        if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) != ansel)
-            table[static_cast<unsigned char>(letter[0])] = std::string(1, static_cast<char>(ansel));
-    }
+    const std::array<unsigned char, 256> letters = AnselSpecialLetters(page);
+    for (int ansel = 128; ansel < 256; ++ansel)
+        if (letters[ansel] != ansel)
+            table[letters[ansel]] = std::string(1, static_cast<char>(ansel));
 }
 
 void AddAnselPairs(std::array<std::string, 256>& table, bool central, bool header)
