@@ -123,7 +123,7 @@ bool PictureNamesWanted()
 }
 
 int32_t StorePictureOfObjectRecord(GedcomImportRun& run, std::string_view id, const std::string& title,
-                                   int32_t person)
+                                   int32_t owner, char ownerKind)
 {
     ProcTrace trace("-StorePictureOfObjectRecord", GEDCOM);
     const auto record = run.ReadIndexedRecord(id);
@@ -134,7 +134,7 @@ int32_t StorePictureOfObjectRecord(GedcomImportRun& run, std::string_view id, co
     object.title = title;
     if (!IsPicture(object.file))
         return 0;
-    return WriteObject(object, OwnerPerson, person);
+    return WriteObject(object, ownerKind, owner);
 }
 
 int32_t ReadObject(GedcomImportRun& run, GedcomLineCursor& cursor, char ownerKind, int32_t owner,

@@ -5,6 +5,7 @@
 // address are kept as text only: the import never opens, copies or runs them.
 
 #include "gedcom/gedcom_citations.h"
+#include "record/other_records.h"
 
 #include <cstdint>
 #include <string>
@@ -23,11 +24,11 @@ bool ObjectsWanted();
 bool PictureNamesWanted();
 
 // Stores the file of the level-0 object record with this id as a picture of
-// the person, with the title given: the record's FILE line must follow its
-// head line and name a picture. The picture's record number, or 0 when
-// nothing was stored.
+// the owner (owner kind "0" person or "1" family), with the title given: the
+// record's FILE line must follow its head line and name a picture. The
+// picture's record number, or 0 when nothing was stored.
 int32_t StorePictureOfObjectRecord(GedcomImportRun& run, std::string_view id, const std::string& title,
-                                   int32_t person);
+                                   int32_t owner, char ownerKind = OwnerPerson);
 
 // Reads the object whose "1 OBJE" line is the cursor's current line and
 // stores it for the owner (owner kind "0" person or "1" family): its FILE,
