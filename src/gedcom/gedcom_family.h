@@ -82,6 +82,7 @@ private:
     enum class EventStep { Taken, EventEnds, EventDropped };
     EventStep ReadEventLine();
     EventStep ReadEventTypeLine();
+    bool ReadPictureEvent();
     bool EventWorthStoring() const;
     void StoreEvent();
     bool ReadFact();

@@ -44,6 +44,7 @@ constexpr int64_t PlaceWidth = 120;
 constexpr int64_t EvenTextWidth = 200;
 constexpr int64_t CoordinateWidth = 30;
 constexpr int64_t EventTypeTextWidth = 30;
+constexpr int64_t PictureTitleWidth = 150;
 // A "3 TEXT" line this short under an item is a citation's page.
 constexpr std::size_t ShortPageLine = 26;
 // Lines of a source without a record that are counted under an item.
@@ -304,8 +305,10 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
     } else if (type == FamilyEvenEvent && GedLine == "2 TYPE MYHERITAGE:REL_PARTNERS") {
         if (NotMarriedStored == 0)
             type = NotMarriedFact;
-    } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE ") &&
-               !(StartsUpper("2 TYPE PHOTO") && ObjectFileMode == 1)) {
+    } else if (type == FamilyEvenEvent && ObjectFileMode == 1 && StartsUpper("2 TYPE PHOTO") &&
+               ReadPictureEvent()) {
+        return EventStep::EventDropped;
+    } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE ")) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
     } else if (type == DivorceEvent && StartsUpper("2 TYPE ANNULMENT")) {
         type = AnnulmentEvent;
@@ -321,6 +324,31 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
     }
     NextLine();
     return EventStep::Taken;
+}
+
+// An EVEN event of type PHOTO, as some programs write a family's picture:
+// an optional "2 NOTE" line with the picture's title, then a "2 OBJE" line
+// pointing to the object record that names the file. With that line (and
+// picture names wanted) the picture is stored instead of the event and the
+// line after it becomes current; without it nothing is read and the event
+// is an ordinary one, of that type.
+bool FamilyReader::ReadPictureEvent()
+{
+    std::size_t at = pos_ + 1;
+    std::string title;
+    if (at < lines_.size() && lines_[at].startsWithUpper("2 NOTE")) {
+        title = Trim(Mid(lines_[at].text, 8, PictureTitleWidth));
+        ++at;
+    }
+    if (at >= lines_.size() || !lines_[at].startsWithUpper("2 OBJE @") || !PictureNamesWanted())
+        return false;
+    ProcTrace trace("-ReadFamilyPictureEvent", GEDCOM);
+    pos_ = at;
+    GedLine = lines_[pos_].text;
+    if (StorePictureOfObjectRecord(run_, lines_[pos_].pointer(), title, FamilyNumber, OwnerFamily) == 0)
+        PassOver();
+    NextLine();
+    return true;
 }
 
 // A divorce or annulment line on its own says it happened; a separation, a

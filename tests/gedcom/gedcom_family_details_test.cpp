@@ -81,5 +81,29 @@ TEST_F(FamilyImportTest, AFamilysObjectsAddressAndTheNoteOfItsNewPlace)
                                                   "Marriage of 1      & (not entered)  3 NOTE Told again"}));
 }
 
+TEST_F(FamilyImportTest, APhotoEventOfAFamilyIsItsPictureWhenItPointsToAPictureRecord)
+{
+    GedOptions[PictureNamesOption] = OptionOn;
+    ObjectFileMode = 1;
+    ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME John /Miller/", "0 @F1@ FAM", "1 HUSB @I1@", "1 EVEN", "2 TYPE PHOTO",
+                      "2 NOTE Wedding day", "2 OBJE @O1@", "1 EVEN", "2 TYPE PHOTOPRIMARY", "2 OBJE @O2@", "1 EVEN",
+                      "2 TYPE Photo", "2 DATE 1900", "0 @O1@ OBJE", "1 FILE wedding.jpg", "0 @O2@ OBJE",
+                      "1 FILE song.wav"}),
+              GedcomImportResult::Completed);
+    ObjectFileMode = 0;
+    const std::vector<OtherRecord> pictures = OthersOf('1');
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].RecordType(), "4");
+    EXPECT_EQ(Trimmed(pictures[0].Text()), "wedding.jpg");
+    EXPECT_EQ(Trimmed(pictures[0].SecondText()), "Wedding day");
+    // A photo event without an object line is an event of its own type.
+    const std::vector<EventRecord> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Trim(events[0].EventType().view()), "810");
+    EXPECT_EQ(Trimmed(events[0].CustomEventName()), "Photo");
+    // The object that is no picture is not the family's picture.
+    EXPECT_EQ(Logged(), std::vector<std::string>{"Marriage of 1      & (not entered)  2 OBJE @O2@"});
+}
+
 } // namespace
 } // namespace kw
