@@ -20,16 +20,16 @@ TEST_F(FamilyImportTest, AWitnessCitationNamesTheWitnessLinkAndAnUnplacedWitness
 {
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME John /Miller/", "1 BIRT", "2 DATE 1 JAN 1900", "2 _EVN B1",
                       "0 @I2@ INDI", "1 NAME Peter /Grant/", "1 ASSO @I1@", "2 TYPE INDI",
-                      "2 RELA Witness at event _EVN B1", "2 SOUR @S1@", "3 PAGE p. 4", "3 QUAY 3", "2 SOUR @S2@",
+                      "2 RELA Witness at event _EVN B1", "2 SOUR @S1@", "3 PAGE p. 4", "3 OBJE", "4 FILE entry.jpg",
+                      "3 QUAY 3", "2 SOUR @S2@",
                       "0 @I3@ INDI", "1 NAME Paul /Grant/", "1 ASSO @I1@", "2 TYPE INDI",
                       "2 RELA Witness at event _EVN X9", "2 SOUR @S3@", "3 PAGE lost", "0 @S1@ SOUR",
                       "1 TITL Register", "0 @S2@ SOUR", "1 TITL Diary", "0 @S3@ SOUR", "1 TITL Never made"}),
               GedcomImportResult::Completed);
     std::vector<OtherRecord> witnesses;
-    for (const OtherRecord& other : Others()) {
-        if (other.OwnerKind() == "3")
-            witnesses.push_back(other);
-    }
+    std::vector<OtherRecord> pictures;
+    for (const OtherRecord& other : Others())
+        (other.OwnerKind() == "3" ? witnesses : pictures).push_back(other);
     ASSERT_EQ(witnesses.size(), 1u);
     EXPECT_EQ(Trimmed(witnesses[0].Text()), "2");
 
@@ -54,6 +54,12 @@ TEST_F(FamilyImportTest, AWitnessCitationNamesTheWitnessLinkAndAnUnplacedWitness
         EXPECT_EQ(Trimmed(citations[i].Page()), expected[i].page);
         EXPECT_EQ(citations[i].Quality(), expected[i].quality);
     }
+    // The picture of the first citation, stored between the two, changes
+    // nothing of whom the second cites.
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].OwnerKind(), "8");
+    EXPECT_EQ(pictures[0].OwnerNumber().view(), citations[0].RecordNumber().view());
+    EXPECT_EQ(Trimmed(pictures[0].Text()), "entry.jpg");
     // What could not be placed is shown to the user under the witness.
     EXPECT_EQ(Logged(), (std::vector<std::string>{"KW num: 3       2 SOUR @S3@", "KW num: 3       3 PAGE lost"}));
 }
