@@ -1,13 +1,15 @@
 // The GEDCOM export of a generated database: wall time and peak memory of the
 // whole run (header to trailer, every option on) for 100,000 persons (or the
-// sizes given). Each export runs in a child process of its own, so that its
-// peak memory is its own.
+// sizes given). Each export runs in a new process started from this program,
+// so that its peak memory is its own and none of the generation's; besides
+// the peak resident memory it prints the heap the process holds at its end.
 //
 // Beside it, when `gramps` is on PATH, the Gramps command-line export of a
 // 10,000-person tree (imported first from a generated GEDCOM file), printed
 // as the ratio of the two times.
 //
 //   bench_gedcom_export [persons ...]
+//   bench_gedcom_export --export <data folder> <program folder> <output> <result file>   (the measured run)
 
 #include "bench/common/bench_database.h"
 #include "bench/common/child_process.h"
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,14 +81,48 @@ int Export(const fs::path& file, double& seconds)
     return written ? 0 : 5;
 }
 
-bench::ChildMeasurement MeasureExport(const bench::GeneratedFolder& database, const fs::path& file)
+// A "Name:   1234 kB" line of /proc/self/status, in megabytes; 0 when missing.
+double StatusMegabytes(const std::string& name)
 {
-    const bench::ChildMeasurement measured = bench::MeasureInChild([&](double& seconds) {
-        database.select();
-        return Export(file, seconds);
-    });
-    if (measured.exitCode != 0)
-        Fail("the export to " + file.string() + " failed (" + std::to_string(measured.exitCode) + ")");
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, name.size() + 1, name + ":") == 0)
+            return std::atof(line.c_str() + name.size() + 1) / 1024.0;
+    return 0;
+}
+
+struct ExportMeasurement {
+    double seconds = 0;
+    double peakMegabytes = 0; // the process's peak resident memory
+    double heapMegabytes = 0; // its own (anonymous) memory at the end
+};
+
+// The measured run: exports the database of the folders into the output and
+// writes seconds, peak and heap megabytes into the result file.
+int MeasuredExport(const std::string& dataFolder, const std::string& programFolder, const fs::path& output,
+                   const fs::path& result)
+{
+    DataPath = dataFolder;
+    WorkPath = dataFolder;
+    ProgramPath = programFolder;
+    ExportMeasurement measured;
+    const int code = Export(output, measured.seconds);
+    std::ofstream(result) << measured.seconds << ' ' << StatusMegabytes("VmHWM") << ' '
+                          << StatusMegabytes("RssAnon") << '\n';
+    return code;
+}
+
+ExportMeasurement MeasureExport(const fs::path& file)
+{
+    const fs::path result = file.parent_path() / "export-measurement.txt";
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/tmp";
+    const auto ran = bench::TimeProgram(fs::read_symlink("/proc/self/exe"),
+                                        {"--export", DataPath, ProgramPath, file.string(), result.string()},
+                                        {"HOME=" + home});
+    ExportMeasurement measured;
+    std::ifstream in(result);
+    if (!ran || !(in >> measured.seconds >> measured.peakMegabytes >> measured.heapMegabytes))
+        Fail("the export to " + file.string() + " failed");
     return measured;
 }
 
@@ -100,21 +137,24 @@ std::optional<double> RunGramps(const fs::path& gramps, const std::vector<std::s
 
 int main(int argc, char** argv)
 {
+    if (argc == 6 && std::string(argv[1]) == "--export")
+        return MeasuredExport(argv[2], argv[3], argv[4], argv[5]);
     std::vector<int32_t> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {GrampsSize, 100000};
 
-    std::printf("%9s %9s %10s %10s %10s\n", "persons", "families", "MB file", "seconds", "peak MB");
+    std::printf("%9s %9s %10s %10s %10s %10s\n", "persons", "families", "MB file", "seconds", "peak MB", "heap MB");
     std::optional<double> oursAtGrampsSize;
     for (const int32_t persons : sizes) {
         const bench::GeneratedFolder database(persons);
         database.select();
         const fs::path file = fs::path(DataPath) / "export.ged";
-        const bench::ChildMeasurement measured = MeasureExport(database, file);
-        std::printf("%9d %9d %10.1f %10.2f %10.1f\n", database.contents().persons, database.contents().families,
-                    static_cast<double>(fs::file_size(file)) / 1e6, measured.seconds, measured.peakMegabytes);
+        const ExportMeasurement measured = MeasureExport(file);
+        std::printf("%9d %9d %10.1f %10.2f %10.1f %10.1f\n", database.contents().persons,
+                    database.contents().families, static_cast<double>(fs::file_size(file)) / 1e6, measured.seconds,
+                    measured.peakMegabytes, measured.heapMegabytes);
         std::fflush(stdout);
         if (persons == GrampsSize)
             oursAtGrampsSize = measured.seconds;
