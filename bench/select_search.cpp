@@ -9,8 +9,8 @@
 // list (1,000 names at most) and draws the first person's details. Beside
 // each, the same persons are read straight through BTRCALL: one positioning
 // call on the same key and Get Next while the pattern holds, the numbers
-// collected, nothing shown. Each line prints the best of a few runs of both
-// and their ratio.
+// collected with the conversion the window uses, nothing shown. Each line
+// prints the best of a few runs of both and their ratio.
 //
 //   bench_select_search [persons]
 
@@ -21,6 +21,7 @@
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/open_close.h"
+#include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/record_call.h"
 #include "select/select_form.h"
@@ -87,7 +88,7 @@ std::size_t RawWalk(int16_t key, const std::string& start, int16_t op, const std
     int16_t status = CallRecordManager(op, MainSet.access(DbFile::Person));
     while (status == 0 && numbers.size() < PageSize && goesOn()) {
         if (listed())
-            numbers.push_back(static_cast<int32_t>(Val(PersonRec.RecordNumber().view())));
+            numbers.push_back(FieldNumber(PersonRec.RecordNumber().view()));
         LenPerson = PersonRecord::Size;
         status = CallRecordManager(B_GET_NEXT, MainSet.access(DbFile::Person));
     }

@@ -55,7 +55,7 @@ bool SameUpper(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (UpperByte(static_cast<unsigned char>(a[i])) != UpperByte(static_cast<unsigned char>(b[i])))
+        if (a[i] != b[i] && UpperByte(static_cast<unsigned char>(a[i])) != UpperByte(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -110,7 +110,7 @@ void SelectF::addPersonLine()
     if (BirthOrder == 1)
         AddBirthOrderLine();
     else
-        pendingLines_.add(PersonLineText(PersonRec.FullName(), ncode), ncode);
+        pendingLines_.add(PersonLineText(PersonRec.FullName().view(), ncode));
 }
 
 void SelectF::addAltLine()
@@ -118,7 +118,7 @@ void SelectF::addAltLine()
     if (BirthOrder == 1)
         AddBirthOrderAltLine();
     else
-        pendingLines_.add(AltNameLineText(OtherRec.Text(), ncode), ncode);
+        pendingLines_.add(AltNameLineText(OtherRec.Text().view(), ncode));
 }
 
 std::string SelectF::yearText()
@@ -134,14 +134,14 @@ void SelectF::AddBirthOrderLine()
 {
     const int32_t person = ncode;
     const std::string year = yearText();
-    AddPersonLine(*List2, BirthOrderLineText(year, PersonRec.FullName(), person), person);
+    AddPersonLine(*List2, BirthOrderLineText(year, PersonRec.FullName().view(), person), person);
 }
 
 void SelectF::AddBirthOrderAltLine()
 {
     const int32_t person = ncode;
     const std::string year = yearText();
-    AddPersonLine(*List2, BirthOrderAltLineText(year, OtherRec.Text(), person), person);
+    AddPersonLine(*List2, BirthOrderAltLineText(year, OtherRec.Text().view(), person), person);
 }
 
 void SelectF::flushLines() { pendingLines_.flushInto(*List1); }
@@ -165,12 +165,12 @@ bool SelectF::givenStartsLong() const
 
 bool SelectF::surnameStartsShort() const
 {
-    return Left(PersonRec.ShortNameKey().view(), 5) == Left(NewShortNameKey, 5);
+    return Head(PersonRec.ShortNameKey().view(), 5) == Head(NewShortNameKey, 5);
 }
 
 bool SelectF::surnameStartsLong() const
 {
-    return Left(PersonRec.LongNameKey().view(), 10) == Left(NewLongNameKey, 10);
+    return Head(PersonRec.LongNameKey().view(), 10) == Head(NewLongNameKey, 10);
 }
 
 bool SelectF::always() const { return true; }
@@ -243,7 +243,7 @@ void SelectF::FillTollandLong() { plainFill(4, &SelectF::surnameStartsLong, &Sel
 // MaskState 1 when the field matches the pattern at every fixed position of
 // first..last; otherwise 0, or 99 when it differs within the leading fixed
 // positions of stopFirst..stopLast, past which no later record can match.
-void SelectF::maskTest(const std::string& field, const std::string& pattern, int first, int last, int stopFirst,
+void SelectF::maskTest(std::string_view field, const std::string& pattern, int first, int last, int stopFirst,
                        int stopLast)
 {
     MaskState = 1;
@@ -267,7 +267,7 @@ void SelectF::maskFill(int16_t key, char field, int first, int last, int stopFir
     const BusyCursor busy;
     const bool longField = field == 'L';
     auto test = [&] {
-        const std::string value = longField ? PersonRec.LongNameKey().str() : PersonRec.ShortNameKey().str();
+        const std::string_view value = longField ? PersonRec.LongNameKey().view() : PersonRec.ShortNameKey().view();
         maskTest(value, longField ? NewLongNameKey : NewShortNameKey, first, last, stopFirst, stopLast);
     };
     auto addIfMatching = [&] {

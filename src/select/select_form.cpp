@@ -446,9 +446,8 @@ void SelectF::SelectCMD_Click()
     ProcTrace trace("+SelectCMD_Click", SELECTF, ProcTrace::WithHandler);
     RunTrapped(trace, [&] {
         SelectResult = -1;
-        // The person comes from the line's own stored number, never from its text.
-        if (const QListWidgetItem* item = listInUse()->currentItem(); item != nullptr && IsPersonLine(*item))
-            SelectResult = LinePerson(*item);
+        if (const std::optional<int32_t> person = highlightedPerson(*listInUse()); person.value_or(0) != 0)
+            SelectResult = *person;
         hideAnswered();
     });
 }
@@ -460,8 +459,7 @@ void SelectF::List2_DblClick() { answerDoubleClick(*List2); }
 // A double click selects the person of the line; the continuation line only beeps.
 void SelectF::answerDoubleClick(const QListWidget& list)
 {
-    const QListWidgetItem* item = list.currentItem();
-    if (item != nullptr && !IsPersonLine(*item))
+    if (highlightedPerson(list) == 0)
         ui().beep();
     else
         SelectCMD_Click();
@@ -546,32 +544,39 @@ void SelectF::List1_Click()
 {
     ProcTrace trace("+List1_Click", SELECTF, ProcTrace::WithHandler);
     RunTrapped(trace, [&] {
-        const QListWidgetItem* item = List1->currentItem();
-        if (item == nullptr)
-            return;
-        if (!IsPersonLine(*item)) {
-            nextPage();
-            return;
-        }
-        xcode = LinePerson(*item);
-        if (xcode != ShownPerson) {
-            ShownPerson = xcode;
-            drawPerson(ShownPerson);
-        }
+        if (const std::optional<int32_t> person = highlightedPerson(*List1))
+            showLinePerson(*person);
     });
 }
 
 void SelectF::List2_Click()
 {
-    const QListWidgetItem* item = List2->currentItem();
-    if (item == nullptr)
+    const std::optional<int32_t> person = highlightedPerson(*List2);
+    if (!person)
         return;
-    if (!IsPersonLine(*item)) {
+    if (*person != 0)
+        ReturnText = fromQt(List2->currentItem()->text());
+    showLinePerson(*person);
+}
+
+std::optional<int32_t> SelectF::highlightedPerson(const QListWidget& list) const
+{
+    const int row = list.currentRow();
+    if (row < 0)
+        return std::nullopt;
+    if (&list == List1)
+        return row < LineCount ? LineNumbers[static_cast<std::size_t>(row)] : 0;
+    const QListWidgetItem& item = *list.item(row);
+    return IsPersonLine(item) ? LinePerson(item) : 0;
+}
+
+void SelectF::showLinePerson(int32_t person)
+{
+    if (person == 0) {
         nextPage();
         return;
     }
-    ReturnText = fromQt(item->text());
-    xcode = LinePerson(*item);
+    xcode = person;
     if (xcode != ShownPerson) {
         ShownPerson = xcode;
         drawPerson(ShownPerson);

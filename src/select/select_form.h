@@ -28,7 +28,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -231,6 +233,12 @@ private:
     void setCheck(QCheckBox* box, bool checked);
     void drawPerson(int32_t person);
     QListWidget* listInUse() const;
+    // The person of a list's highlighted line: none without one, 0 for the
+    // continuation line.
+    std::optional<int32_t> highlightedPerson(const QListWidget& list) const;
+    // Draws the person of a clicked line unless shown already; the
+    // continuation line (0) loads the next page instead.
+    void showLinePerson(int32_t person);
     void focusSearch();
 
     // Searches (select_search.cpp).
@@ -255,7 +263,7 @@ private:
     void recordLine(int32_t person);
     void plainFill(int16_t key, Condition listed, void (SelectF::*altScan)(), bool altsAfterFullBatch);
     void maskFill(int16_t key, char field, int first, int last, int stopFirst, int stopLast, void (SelectF::*prepare)());
-    void maskTest(const std::string& field, const std::string& pattern, int first, int last, int stopFirst, int stopLast);
+    void maskTest(std::string_view field, const std::string& pattern, int first, int last, int stopFirst, int stopLast);
     bool shortKeyEquals() const;
     bool longKeyEquals() const;
     bool givenStartsShort() const;

@@ -4,9 +4,12 @@
 #include "platform/codepage.h"
 #include "platform/runtime.h"
 
-#include <QAbstractItemModel>
 #include <QListWidget>
-#include <QSignalBlocker>
+
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace kw {
 
@@ -14,9 +17,33 @@ namespace {
 
 constexpr int PersonRole = Qt::UserRole;
 
-std::string SignAndNumber(int32_t person)
+// A name field is mostly trailing blanks: they are passed over eight at a time.
+std::string_view WithoutTrailingBlanks(std::string_view text)
 {
-    return "  " + std::string(1, NumberSignCharacter()) + std::to_string(person);
+    constexpr uint64_t EightBlanks = 0x2020202020202020;
+    std::size_t length = text.size();
+    for (uint64_t word = 0; length >= 8; length -= 8) {
+        std::memcpy(&word, text.data() + length - 8, 8);
+        if (word != EightBlanks)
+            break;
+    }
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    return text.substr(0, length);
+}
+
+// lead, the name without trailing blanks, two blanks, the sign and the
+// number, built in one allocation: a page makes a thousand of them.
+std::string LineText(std::string_view lead, std::string_view name, int32_t person)
+{
+    const std::string_view trimmed = WithoutTrailingBlanks(name);
+    char digits[12];
+    const char* const digitsEnd = std::to_chars(std::begin(digits), std::end(digits), person).ptr;
+    const std::string_view number(digits, static_cast<std::size_t>(digitsEnd - digits));
+    std::string line;
+    line.reserve(lead.size() + trimmed.size() + 3 + number.size());
+    line.append(lead).append(trimmed).append("  ").append(1, NumberSignCharacter()).append(number);
+    return line;
 }
 
 } // namespace
@@ -26,24 +53,18 @@ char NumberSignCharacter()
     return static_cast<char>(NumberMark == 0 ? '#' : NumberMark);
 }
 
-std::string PersonLineText(const std::string& fullName, int32_t person)
+std::string PersonLineText(std::string_view fullName, int32_t person) { return LineText("", fullName, person); }
+
+std::string AltNameLineText(std::string_view altName, int32_t person) { return LineText("* ", altName, person); }
+
+std::string BirthOrderLineText(const std::string& year, std::string_view fullName, int32_t person)
 {
-    return RTrim(fullName) + SignAndNumber(person);
+    return LineText(" " + year + "   ", fullName, person);
 }
 
-std::string AltNameLineText(const std::string& altName, int32_t person)
+std::string BirthOrderAltLineText(const std::string& year, std::string_view altName, int32_t person)
 {
-    return "* " + RTrim(altName) + SignAndNumber(person);
-}
-
-std::string BirthOrderLineText(const std::string& year, const std::string& fullName, int32_t person)
-{
-    return " " + year + "   " + RTrim(fullName) + SignAndNumber(person);
-}
-
-std::string BirthOrderAltLineText(const std::string& year, const std::string& altName, int32_t person)
-{
-    return " " + year + " * " + RTrim(altName) + SignAndNumber(person);
+    return LineText(" " + year + " * ", altName, person);
 }
 
 std::string BirthYearText(const std::string& born, const std::string& baptized, const std::string& christened,
@@ -75,26 +96,14 @@ void AddPersonLine(QListWidget& list, const std::string& text, int32_t person)
     list.addItem(item);
 }
 
-void LineBatch::add(const std::string& text, int32_t person)
-{
-    texts_.append(toQt(text));
-    persons_.push_back(person);
-}
+void LineBatch::add(const std::string& text) { texts_.append(toQt(text)); }
 
 void LineBatch::flushInto(QListWidget& list)
 {
     if (texts_.isEmpty())
         return;
-    const int first = list.count();
-    list.insertItems(first, texts_);
-    {
-        // The stored number is not shown: the view need not hear of it.
-        const QSignalBlocker quiet(list.model());
-        for (int i = 0; i < texts_.size(); ++i)
-            list.item(first + i)->setData(PersonRole, persons_[static_cast<std::size_t>(i)]);
-    }
+    list.insertItems(list.count(), texts_);
     texts_.clear();
-    persons_.clear();
 }
 
 void AddContinuationLine(QListWidget& list, const std::string& text)

@@ -128,6 +128,38 @@ TEST_F(Fills, AlternateNamesAndLegalNameChangesFollowThePersonLines)
     EXPECT_EQ(list1().size(), 2u);
 }
 
+// The window takes the person from its own record of the lines, never from
+// the text: each line, alternate names and later pages included, must still
+// choose the person its text names.
+TEST_F(Fills, EveryLineChoosesThePersonItsTextNames)
+{
+    SelectF& f = form();
+    auto checkEveryLine = [&](const std::string& what) {
+        const std::vector<std::string> lines = list1();
+        ASSERT_FALSE(lines.empty()) << what;
+        for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+            const std::string& text = lines[static_cast<std::size_t>(row)];
+            if (text == MoreText)
+                continue;
+            const int32_t named = std::stoi(text.substr(text.rfind('#') + 1));
+            f.List1->setCurrentRow(row);
+            EXPECT_EQ(f.ShownPerson, named) << what << ": " << text;
+            f.SelectCMD_Click();
+            EXPECT_EQ(SelectResult, named) << what << ": " << text;
+        }
+    };
+    alternates(true);
+    find("* Berg");
+    checkEveryLine("alternate names");
+
+    alternates(false);
+    find("* *");
+    f.ListLimit = 12;
+    f.SearchQQ();
+    f.List1->setCurrentRow(12);
+    checkEveryLine("the second page");
+}
+
 TEST_F(Fills, AnAlternateNameAloneIsListedWhenNobodyHasTheName)
 {
     alternates(true);

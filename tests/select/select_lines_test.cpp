@@ -35,6 +35,25 @@ TEST_F(ListLines, EveryKindOfLineEndsWithTheSignAndTheNumber)
     EXPECT_EQ(NumberSignCharacter(), '#');
 }
 
+TEST_F(ListLines, OnlyTheBlanksAtTheEndOfTheNameAreDropped)
+{
+    NumberMark = 35;
+    struct Case {
+        std::string name, line;
+    };
+    const Case cases[] = {
+        {std::string(100, ' '), "  #7"},
+        {"", "  #7"},
+        {"Eve", "Eve  #7"},
+        {"A       B" + std::string(23, ' '), "A       B  #7"},
+        {"  Ann   Berg    ", "  Ann   Berg  #7"},
+        {std::string(15, ' ') + "X" + std::string(16, ' '), std::string(15, ' ') + "X  #7"},
+        {std::string(8, 'W'), "WWWWWWWW  #7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PersonLineText(c.name, 7), c.line) << '[' << c.name << ']';
+}
+
 TEST_F(ListLines, YearTextComesFromTheFirstDateGivenInTheLayoutOfTheDateFormat)
 {
     struct Case {
