@@ -9,6 +9,7 @@
 #include "gedcom/gedcom_individual.h"
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
+#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -31,8 +32,6 @@ constexpr int64_t CoordinateWidth = 30;
 constexpr int64_t EventTypeTextWidth = 30;
 constexpr int64_t PictureTitleWidth = 150;
 constexpr int64_t RefNumberWidth = 30;
-// A "3 TEXT" line this short under an item is a citation's page.
-constexpr std::size_t ShortPageLine = 26;
 // The place word the import gives every event: "in".
 constexpr const char* PlaceWordIn = "1";
 constexpr char OwnerEvent = '3';
@@ -169,7 +168,6 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
     if (factType == ReferenceNumberFact && PersonRec.RefNumber().isBlank())
         PersonRec.RefNumber() = Mid(GedLine, 8, RefNumberWidth);
     inlineSourceOpen_ = false;
-    inlineSourceRead_ = false;
     NextLine();
     while (!AtEnd()) {
         if (Starts("2 DATE")) {
@@ -234,7 +232,6 @@ void IndividualReader::ReadEvent(int eventType)
     item_.EventType = eventType;
     PlaceNoteIgnored = false;
     inlineSourceOpen_ = false;
-    inlineSourceRead_ = false;
     // The text of an EVEN line is taken for the event's place.
     if (eventType == PersonEvenEvent && RTrim(GedLine).size() > 7)
         item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
@@ -336,19 +333,9 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     return EventStep::Taken;
 }
 
-// The lines of a source without a record under an event or fact: its text
-// (not kept), its continuation lines, a page and a quality. False for any
-// other line.
 bool IndividualReader::TakeSourceLine()
 {
-    if (Starts("2 SOUR")) {
-        inlineSourceOpen_ = true;
-        inlineSourceRead_ = true;
-    } else if (!((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) && !Starts("3 PAGE") &&
-               !(Starts("3 TEXT") && !inlineSourceRead_ && GedLine.size() < ShortPageLine) && !Starts("2 QUAY")) {
-        return false;
-    }
-    return true;
+    return TakeInlineSourceLine(GedLine, inlineSourceOpen_);
 }
 
 // An EVEN event of type PHOTO, as some programs write a person's picture:
@@ -413,24 +400,11 @@ IndividualReader::EventStep IndividualReader::ReadAdoption()
     return ReadEventLine(true);
 }
 
-// "2 ASSO" under an event or fact: the person it names is a witness when
-// the association says so in its TYPE and RELA lines.
 void IndividualReader::ReadWitness()
 {
-    ProcTrace trace("-ReadWitness", GEDCOM);
-    const auto id = PointerIdOf(GedLine, "ERROR IN   2 ASSO    LINE");
-    const int32_t witness = id ? run_.Ids().LookUpPersonId(*id) : 0;
-    NextLine();
-    if (!Starts("3 TYPE INDI"))
-        return;
-    NextLine();
-    if (!StartsUpper("3 RELA WITNESS"))
-        return;
-    if (witness > 0 && item_.Witnesses.size() < MaxWitnesses)
-        item_.Witnesses.push_back(witness);
-    // No reader takes the relation line itself.
-    PassOver();
-    NextLine();
+    GedcomLineCursor cursor = Cursor();
+    ReadWitnessLines(run_, cursor, PassOverFunction(), item_.Witnesses);
+    Resume(cursor);
 }
 
 // An event is kept when it says anything: a date, a place, or, for a death,

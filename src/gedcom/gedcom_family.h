@@ -128,7 +128,6 @@ private:
     std::string eventHeadLine_;
     std::string itemText_;
     bool inlineSourceOpen_ = false;
-    int subLineCount_ = 1;
     std::vector<GedcomCitation> itemCitations_;
     std::vector<GedcomNote> itemNotes_;
     // The notes of an event's place that is new to the database.

@@ -11,6 +11,7 @@
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
+#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/addresses.h"
@@ -45,10 +46,6 @@ constexpr int64_t EvenTextWidth = 200;
 constexpr int64_t CoordinateWidth = 30;
 constexpr int64_t EventTypeTextWidth = 30;
 constexpr int64_t PictureTitleWidth = 150;
-// A "3 TEXT" line this short under an item is a citation's page.
-constexpr std::size_t ShortPageLine = 26;
-// Lines of a source without a record that are counted under an item.
-constexpr int MaxSourceTextLines = 30;
 constexpr char OwnerEvent = '3';
 constexpr char OwnerFact = '4';
 
@@ -227,7 +224,6 @@ void FamilyReader::ReadEvent(int eventType, std::string headLine)
     placeNotes_.clear();
     eventHeadLine_ = std::move(headLine);
     inlineSourceOpen_ = false;
-    subLineCount_ = 1;
     // The text of an EVEN line is taken for the event's place.
     if (eventType == FamilyEvenEvent && RTrim(GedLine).size() > 7)
         item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
@@ -413,7 +409,6 @@ bool FamilyReader::ReadFact()
     itemCitations_.clear();
     itemNotes_.clear();
     inlineSourceOpen_ = false;
-    subLineCount_ = 1;
     itemText_ = LTrim(Mid(GedLine, GedEventTag[static_cast<std::size_t>(fact)] == tag4 ? 7 : 8, FactTextWidth));
     NextLine();
     while (!AtEnd()) {
@@ -477,37 +472,14 @@ void FamilyReader::StoreFact(int factType)
 // any other line.
 bool FamilyReader::TakeSourceLine()
 {
-    if (Starts("2 SOUR")) {
-        inlineSourceOpen_ = true;
-        subLineCount_ = 2;
-    } else if ((Starts("3 CONT") || Starts("3 NOTE")) && inlineSourceOpen_) {
-        if (subLineCount_ < MaxSourceTextLines)
-            ++subLineCount_;
-    } else if (!Starts("3 PAGE") && !(Starts("3 TEXT") && subLineCount_ == 1 && GedLine.size() < ShortPageLine) &&
-               !Starts("2 QUAY")) {
-        return false;
-    }
-    return true;
+    return TakeInlineSourceLine(GedLine, inlineSourceOpen_);
 }
 
-// "2 ASSO" under an event or fact: the person it names is a witness when
-// the association says so in its TYPE and RELA lines.
 void FamilyReader::ReadWitness()
 {
-    ProcTrace trace("-ReadFamilyWitness", GEDCOM);
-    const auto id = PointerIdOf(GedLine, "ERROR IN   2 ASSO    LINE");
-    const int32_t witness = id ? run_.Ids().LookUpPersonId(*id) : 0;
-    NextLine();
-    if (!Starts("3 TYPE INDI"))
-        return;
-    NextLine();
-    if (!StartsUpper("3 RELA WITNESS"))
-        return;
-    if (witness > 0 && item_.Witnesses.size() < MaxWitnesses)
-        item_.Witnesses.push_back(witness);
-    // No reader takes the relation line itself.
-    PassOver();
-    NextLine();
+    GedcomLineCursor cursor = Cursor();
+    ReadWitnessLines(run_, cursor, PassOverFunction(), item_.Witnesses);
+    Resume(cursor);
 }
 
 } // namespace kw

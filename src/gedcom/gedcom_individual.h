@@ -133,8 +133,10 @@ private:
     EventStep ReadLaterEventLine();
     EventStep ReadAdoption();
     EventStep ReadPictureEvent();
+    // A line of a source given as text under the event or fact; false for any other line.
     bool TakeSourceLine();
     bool PlaceIsStored() const;
+    // A witness association under the event or fact.
     void ReadWitness();
     void StoreEvent();
     // Stores the notes read under the event or fact stored as `item`.
@@ -156,7 +158,7 @@ private:
     std::string NameText;
 
     // The event or fact being read, the text of a fact, and whether a source
-    // without a record is open under it or was read.
+    // without a record was opened under it.
     GedcomEventState item_;
     std::string itemText_;
     // Citations of the event or fact being read, stored once the item is.
@@ -166,7 +168,6 @@ private:
     std::vector<GedcomNote> itemNotes_;
     std::vector<GedcomNote> placeNotes_;
     bool inlineSourceOpen_ = false;
-    bool inlineSourceRead_ = false;
 };
 
 } // namespace kw
