@@ -18,6 +18,8 @@
 #include "record/person_records.h"
 #include "record/recovery_file.h"
 
+#include <algorithm>
+
 namespace kw {
 
 namespace {
@@ -536,19 +538,11 @@ void GedcomImportRun::UpdateRecoveryFile()
     ProcTrace trace("-UpdateRecoveryFile", GEDCOM);
     if (RecoveryFileOpen != 1)
         return;
-    // A person whose parents' family is not in the database gets blank
-    // parents, quietly; a failed write ends the update and nothing more.
-    const int16_t quiet = QuietNotFound;
-    QuietNotFound = 1;
-    SkippingErrors(trace, [&] {
-        for (const int32_t number : state_->storedPersons) {
-            xcode = number;
-            ReadCode();
-            if (BtrStatus == B_OK)
-                WriteRecoveryRecord(number);
-        }
-    });
-    QuietNotFound = quiet;
+    // Persons kept under the numbers of their GEDCOM ids come in the file's order.
+    std::vector<int32_t> persons = state_->storedPersons;
+    std::sort(persons.begin(), persons.end());
+    // A failed write ends the update and nothing more.
+    SkippingErrors(trace, [&] { WriteRecoveryRecords(persons); });
 }
 
 } // namespace kw

@@ -11,16 +11,21 @@
 #include "platform/ui.h"
 #include "record/access_state.h"
 #include "record/marriage_records.h"
+#include "record/key_texts.h"
 #include "record/next_numbers.h"
 #include "record/open_close.h"
 #include "record/person_records.h"
+#include "record/record_call.h"
 #include "record/record_ops.h"
 
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 namespace kw {
 
@@ -113,6 +118,98 @@ void ShowProgress(int32_t person)
 // Right-aligned in the field, without the blanks of the stored number.
 void SetNumber(FieldRef field, const std::string& number) { field.setRight(Trim(number)); }
 
+// Marriages listed in a person's recovery record.
+constexpr std::size_t RecoveryMarriages = 5;
+
+// The person's number, name and sex, and the number of the first parent
+// family; parents and marriages are filled by the caller.
+RecoveryRecord RecordOfPerson(const PersonRecord& person)
+{
+    RecoveryRecord record;
+    SetNumber(record.PersonNumber(), person.RecordNumber());
+    record.Name() = Left(person.FullName().view(), 50);
+    record.Sex() = person.Sex();
+    SetNumber(record.ParentFamily(), person.ParentFamily(1));
+    record.LineEnd() = "\r\n";
+    return record;
+}
+
+void SetParents(RecoveryRecord& record, const MarriageRecord& family)
+{
+    SetNumber(record.Father(), family.Husband());
+    SetNumber(record.Mother(), family.Wife());
+}
+
+// Every family of the database read once: its husband and wife by its
+// number, and its number under the husband's and the wife's key (the person
+// number as 7 characters and the sequence as 3), as the keyed reads of
+// ReadMarr, ReadMarrHusband and ReadMarrWife would find them.
+struct FamilyRoles {
+    struct Parents {
+        std::string husband;
+        std::string wife;
+    };
+    std::unordered_map<int32_t, Parents> byNumber;
+    std::unordered_map<std::string, std::string> byHusbandKey;
+    std::unordered_map<std::string, std::string> byWifeKey;
+
+    // The person's marriage numbers from sequence 1 on, up to the first
+    // sequence missing in the person's role (ListMarriages), at most five.
+    std::vector<std::string> marriagesOf(const PersonRecord& person) const
+    {
+        const std::string_view sex = person.Sex().view();
+        const bool either = person.EitherRoleMark() == "1";
+        const bool husband = either || sex == "1" || sex == "M";
+        const bool wife = either || sex == "2" || sex == "F";
+        std::vector<std::string> marriages;
+        const std::string number = person.RecordNumber().str();
+        for (int sequence = 1; sequence <= static_cast<int>(RecoveryMarriages); ++sequence) {
+            const std::string key = number + RSet(std::to_string(sequence), 3);
+            const std::string* found = nullptr;
+            if (husband)
+                found = lookUp(byHusbandKey, key);
+            if (found == nullptr && wife)
+                found = lookUp(byWifeKey, key);
+            if (found == nullptr)
+                break;
+            marriages.push_back(*found);
+        }
+        return marriages;
+    }
+
+private:
+    static const std::string* lookUp(const std::unordered_map<std::string, std::string>& keys, const std::string& key)
+    {
+        const auto it = keys.find(key);
+        return it == keys.end() ? nullptr : &it->second;
+    }
+};
+
+// The husband and wife keys leave out families with a blank person in that role.
+void AddRoleKey(std::unordered_map<std::string, std::string>& keys, FieldRef person, FieldRef sequence,
+                const std::string& familyNumber)
+{
+    if (!person.isBlank())
+        keys.try_emplace(person.str() + sequence.str(), familyNumber);
+}
+
+FamilyRoles ReadFamilyRoles()
+{
+    FamilyRoles roles;
+    FileAccess file = MainSet.access(DbFile::Marriage);
+    KeyNumber = 0;
+    for (int16_t op = B_GET_FIRST;; op = B_GET_NEXT) {
+        file.dataLength = file.recordLength;
+        if (CallRecordManager(op, file) != B_OK)
+            break;
+        const std::string number = MarrRec.RecordNumber().str();
+        roles.byNumber[RoundHalfEven(Val(number))] = {MarrRec.Husband().str(), MarrRec.Wife().str()};
+        AddRoleKey(roles.byHusbandKey, MarrRec.Husband(), MarrRec.HusbandSequence(), number);
+        AddRoleKey(roles.byWifeKey, MarrRec.Wife(), MarrRec.WifeSequence(), number);
+    }
+    return roles;
+}
+
 void BuildRecoveryFile()
 {
     QuietNotFound = 1;
@@ -192,25 +289,59 @@ void WriteRecoveryRecord(int32_t personNumber)
     ProcTrace trace("-WriteRecoveryRecord", ALLNEEDW);
     if (RecoveryFileOpen != 1 || !File69())
         return;
-    RecoveryRecord record;
-    SetNumber(record.PersonNumber(), PersonRec.RecordNumber());
-    record.Name() = Left(PersonRec.FullName().view(), 50);
-    record.Sex() = PersonRec.Sex();
-    SetNumber(record.ParentFamily(), PersonRec.ParentFamily(1));
+    RecoveryRecord record = RecordOfPerson(PersonRec);
     if (!PersonRec.ParentFamily(1).isBlank()) {
         xcode = RoundHalfEven(Val(PersonRec.ParentFamily(1).view()));
         ReadMarr();
-        if (BtrStatus == B_OK) {
-            SetNumber(record.Father(), MarrRec.Husband());
-            SetNumber(record.Mother(), MarrRec.Wife());
-        }
+        if (BtrStatus == B_OK)
+            SetParents(record, MarrRec);
     }
     xcode = personNumber;
     ListMarriages();
-    for (std::size_t k = 1; k <= 5; ++k)
+    for (std::size_t k = 1; k <= RecoveryMarriages; ++k)
         SetNumber(record.Marriage(k), MarriageList[k]);
-    record.LineEnd() = "\r\n";
     File69()->put(personNumber, record.image());
+}
+
+void WriteRecoveryRecords(const std::vector<int32_t>& persons)
+{
+    ProcTrace trace("-WriteRecoveryRecords", ALLNEEDW);
+    if (RecoveryFileOpen != 1 || !File69() || persons.empty())
+        return;
+    // The key number is the caller's again however this ends.
+    struct KeyNumberKept {
+        int16_t saved = KeyNumber;
+        ~KeyNumberKept() { KeyNumber = saved; }
+    } keyNumberKept;
+    const FamilyRoles roles = ReadFamilyRoles();
+    FileAccess file = MainSet.access(DbFile::Person);
+    KeyNumber = 0;
+    ncode = persons.front();
+    NumberToKey7();
+    SetKeyBuffer(file.keyBuffer, KeyText);
+    auto wanted = persons.begin();
+    for (int16_t op = B_GET_GE; wanted != persons.end(); op = B_GET_NEXT) {
+        file.dataLength = file.recordLength;
+        if (CallRecordManager(op, file) != B_OK)
+            break;
+        const int32_t number = RoundHalfEven(Val(PersonRec.RecordNumber().view()));
+        while (wanted != persons.end() && *wanted < number)
+            ++wanted;
+        if (wanted == persons.end() || *wanted != number)
+            continue;
+        RecoveryRecord record = RecordOfPerson(PersonRec);
+        if (!PersonRec.ParentFamily(1).isBlank()) {
+            const auto family = roles.byNumber.find(RoundHalfEven(Val(PersonRec.ParentFamily(1).view())));
+            if (family != roles.byNumber.end()) {
+                SetNumber(record.Father(), family->second.husband);
+                SetNumber(record.Mother(), family->second.wife);
+            }
+        }
+        const std::vector<std::string> marriages = roles.marriagesOf(PersonRec);
+        for (std::size_t k = 1; k <= marriages.size(); ++k)
+            SetNumber(record.Marriage(k), marriages[k - 1]);
+        File69()->put(number, record.image());
+    }
 }
 
 } // namespace kw

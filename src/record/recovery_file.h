@@ -7,6 +7,7 @@
 #include "record/record_layouts.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kw {
 
@@ -43,5 +44,12 @@ void CreateRecoveryFile();
 // the person's first five marriages (ReadMarr and ListMarriages, so MarrRec,
 // MarriageList and xcode change). A failed write throws the run-time error.
 void WriteRecoveryRecord(int32_t personNumber);
+
+// While the recovery file is open: writes the records of these persons
+// (numbers in ascending order) as WriteRecoveryRecord does, reading the
+// family file once and the person file from the first of them on, instead of
+// a few keyed reads per person. Persons that cannot be read are passed over.
+// PersonRec and MarrRec change. A failed write throws the run-time error.
+void WriteRecoveryRecords(const std::vector<int32_t>& persons);
 
 } // namespace kw

@@ -18,6 +18,7 @@
 #include "record/access_state.h"
 #include "record/person_records.h"
 #include "record/record_ops.h"
+#include "record/recovery_file.h"
 #include "ui/msgboxj12_form.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
@@ -149,6 +150,32 @@ TEST_F(RealFileTest, GrampsExampleTreeImportsEveryPersonAndFamily)
     EXPECT_EQ(outcome.persons, 2157);
     EXPECT_EQ(outcome.families, 762);
     ExpectNoFailureBoxes(*ui);
+}
+
+// The recovery file the run brings up to date in one pass over the database
+// holds what the keyed form, person by person, writes: names, parents and
+// marriages of a real tree with remarriages and persons of unknown sex.
+TEST_F(RealFileTest, RecoveryFileOfTheExampleTreeMatchesThePersonByPersonForm)
+{
+    ASSERT_TRUE(fs::exists(GrampsExampleTree)) << "scripts/install-deps installs gramps";
+    const fs::path file = GrampsExampleGedcom();
+    ASSERT_FALSE(file.empty()) << "gramps did not export its example tree";
+    CreateRecoveryFile();
+    ASSERT_EQ(RecoveryFileOpen, 1);
+    const ImportOutcome outcome = ImportIntoDatabase(file);
+    ASSERT_EQ(outcome.result, GedcomImportResult::Completed);
+    const fs::path recovery = FindFile(DataPath, "KWFIXFLE.SAV");
+    const std::string written = ReadBytes(recovery);
+    ASSERT_GE(written.size(), static_cast<std::size_t>(outcome.persons) * RecoveryRecord::Size);
+    QuietNotFound = 1;
+    for (int32_t person = 1; person <= outcome.persons; ++person) {
+        xcode = person;
+        ReadCode();
+        ASSERT_EQ(BtrStatus, B_OK);
+        WriteRecoveryRecord(person);
+    }
+    QuietNotFound = 0;
+    EXPECT_EQ(ReadBytes(recovery), written);
 }
 
 struct SampleFile {
