@@ -223,11 +223,11 @@ bool GedcomExport::eventWorthWriting(const EventRecord& event, const std::string
     if (type == selfStanding1 || type == selfStanding2 || type == selfStanding3)
         return true;
     const int32_t number = FieldNumber(event.RecordNumber().view());
-    if (sourcesOn() && !CitationItems(CitedEvent, number, " 0").empty())
+    if (sourcesOn() && !citations(CitedEvent, number, " 0").empty())
         return true;
     if (notesOn()) {
-        const auto links = OtherItems('5', number, OtherFactOrLink);
-        return std::any_of(links.begin(), links.end(), [](const OtherRecord& link) {
+        const auto noteLinks = links('5', number, OtherFactOrLink);
+        return std::any_of(noteLinks.begin(), noteLinks.end(), [](const OtherRecord& link) {
             return FieldNumber(link.PrintWhere().view()) != NeverPrint;
         });
     }
@@ -344,11 +344,11 @@ bool GedcomExport::factWorthWriting(const OtherRecord& fact, bool family) const
     if (family && (type == 910 || type == 920))
         return true;
     const int32_t number = FieldNumber(fact.RecordNumber().view());
-    if (sourcesOn() && !CitationItems(CitedFact, number, " 0").empty())
+    if (sourcesOn() && !citations(CitedFact, number, " 0").empty())
         return true;
     if (notesOn()) {
-        const auto links = OtherItems('6', number, OtherFactOrLink);
-        return std::any_of(links.begin(), links.end(), [](const OtherRecord& link) {
+        const auto noteLinks = links('6', number, OtherFactOrLink);
+        return std::any_of(noteLinks.begin(), noteLinks.end(), [](const OtherRecord& link) {
             return FieldNumber(link.PrintWhere().view()) != NeverPrint;
         });
     }
@@ -384,7 +384,7 @@ void GedcomExport::writeFacts(const std::vector<OtherRecord>& facts, bool family
 
 bool GedcomExport::hasWitnesses(char ownerKind, int32_t number) const
 {
-    return !OtherItems(ownerKind, number, OtherFactOrLink, 1).empty();
+    return !links(ownerKind, number, OtherFactOrLink, 1).empty();
 }
 
 // ---- Family links, flags and change date ------------------------------------------------

@@ -160,7 +160,7 @@ void GedcomExport::writeOwnNotes(char ownerKind, int32_t owner, const std::strin
 
 void GedcomExport::writeLinkedNotes(char ownerKind, int32_t owner, int level)
 {
-    for (const OtherRecord& link : OtherItems(ownerKind, owner, OtherFactOrLink)) {
+    for (const OtherRecord& link : links(ownerKind, owner, OtherFactOrLink)) {
         if (SkippedLink(link) || !noteKindPasses(WhereOf(link)))
             continue;
         const auto text = noteText(link, false, "");
@@ -232,7 +232,7 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
 void GedcomExport::writeObjectLinks(int level, char recordType, int32_t owner)
 {
     const std::string sub = std::to_string(level + 1);
-    for (const OtherRecord& picture : OtherItems('8', owner, recordType)) {
+    for (const OtherRecord& picture : links('8', owner, recordType)) {
         if (Trim(picture.Text().view()).empty() || WhereOf(picture) == NeverPrint)
             continue;
         const std::string upper = UCase(RTrim(picture.Text().view()));

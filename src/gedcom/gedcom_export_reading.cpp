@@ -10,15 +10,34 @@
 #include "record/notes.h"
 #include "record/other_records.h"
 #include "record/person_records.h"
-#include "record/record_ops.h"
 #include "record/record_call.h"
 #include "record/record_ops.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace kw {
 
 namespace {
 
 std::string Key(int32_t number, std::size_t width) { return RSet(std::to_string(number), width); }
+
+uint64_t OwnerValue(char kind, int32_t number)
+{
+    return static_cast<uint64_t>(static_cast<unsigned char>(kind)) << 32 | static_cast<uint32_t>(number);
+}
+
+// The owners of the records a walk visits from its first read on.
+RecordOwners GatherOwners(void (*first)(), void (*next)(), const std::function<uint64_t()>& ownerOfRecord)
+{
+    std::vector<uint64_t> owners;
+    for (first(); BtrStatus == B_OK; next()) {
+        const uint64_t owner = ownerOfRecord();
+        if (owners.empty() || owners.back() != owner)
+            owners.push_back(owner);
+    }
+    return RecordOwners(std::move(owners));
+}
 
 template <typename Record>
 std::optional<Record> IfRead(const Record& buffer)
@@ -171,6 +190,34 @@ std::vector<int32_t> MarriagesOf(const PersonRecord& person)
     for (std::size_t i = 1; i <= 100; ++i)
         families.push_back(FieldNumber(MarriageList[i]));
     return families;
+}
+
+RecordOwners::RecordOwners(std::vector<uint64_t> owners) : owners_(std::move(owners))
+{
+    std::sort(owners_.begin(), owners_.end());
+    owners_.erase(std::unique(owners_.begin(), owners_.end()), owners_.end());
+}
+
+bool RecordOwners::has(char kind, int32_t number) const
+{
+    return std::binary_search(owners_.begin(), owners_.end(), OwnerValue(kind, number));
+}
+
+RecordOwners CitationOwners()
+{
+    CitationKey.clear();
+    return GatherOwners(ReadSourcePointPlus, ReadSourcePointNext, [] {
+        return OwnerValue(SourPtRec.CitedKind().view()[0], FieldNumber(SourPtRec.CitedNumber().view()));
+    });
+}
+
+RecordOwners LinkOwners()
+{
+    // Persons ("0") and families ("1") come first in the key; the walk starts after them.
+    OtherKey = "2";
+    return GatherOwners(ReadOtherPlus, ReadOtherNext, [] {
+        return OwnerValue(OtherRec.OwnerKind().view()[0], FieldNumber(OtherRec.OwnerNumber().view()));
+    });
 }
 
 } // namespace kw

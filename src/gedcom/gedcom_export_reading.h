@@ -39,4 +39,21 @@ std::vector<SourcePointerRecord> CitationItems(char citedKind, int32_t cited, co
 // The family numbers of the person's marriages by sequence (entries 1 to 100; 0 none).
 std::vector<int32_t> MarriagesOf(const PersonRecord& person);
 
+// The owners (kind and number) that hold at least one record of a file,
+// gathered in one walk, so that the many owners without one need no search.
+class RecordOwners {
+public:
+    RecordOwners() = default;
+    explicit RecordOwners(std::vector<uint64_t> owners);
+    bool has(char kind, int32_t number) const;
+
+private:
+    std::vector<uint64_t> owners_; // kind and number in one value, ascending
+};
+// Every owner of a citation.
+RecordOwners CitationOwners();
+// Every owner of an other record that is neither a person nor a family
+// (events, facts, names, places, pictures and media with their links).
+RecordOwners LinkOwners();
+
 } // namespace kw

@@ -103,6 +103,8 @@ void GedcomExport::writeAll()
                          << ZeroPad(settings_.todayDay, 2) << '-' << ZeroPad(settings_.todayYear, 4) << "\r\n \r\n";
     }
     writeHeader();
+    citationOwners_ = CitationOwners();
+    linkOwners_ = LinkOwners();
     if (on(2))
         gatherWitnessLinks();
 
@@ -259,6 +261,20 @@ std::vector<OtherRecord> GedcomExport::ownItems(char ownerKind, int32_t owner, c
         if (item.RecordType().view()[0] == recordType && chosen.size() < limit)
             chosen.push_back(item);
     return chosen;
+}
+
+std::vector<SourcePointerRecord> GedcomExport::citations(char citedKind, int32_t cited, const std::string& subKind) const
+{
+    if (!citationOwners_.has(citedKind, cited))
+        return {};
+    return CitationItems(citedKind, cited, subKind);
+}
+
+std::vector<OtherRecord> GedcomExport::links(char ownerKind, int32_t owner, char recordType, std::size_t limit) const
+{
+    if (!linkOwners_.has(ownerKind, owner))
+        return {};
+    return OtherItems(ownerKind, owner, recordType, limit);
 }
 
 bool GedcomExport::familyLinked(int32_t family, const MarriageRecord& marriage)

@@ -11,6 +11,7 @@
 
 #include "gedcom/gedcom_export_charset.h"
 #include "gedcom/gedcom_export_lines.h"
+#include "gedcom/gedcom_export_reading.h"
 #include "gedcom/gedcom_export_settings.h"
 #include "record/record_layouts.h"
 
@@ -52,6 +53,10 @@ private:
     // The items of one record type of a person or family, read with all its
     // other items in one walk and kept while the same owner is written.
     std::vector<OtherRecord> ownItems(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999);
+    // The citations of an item, and the other records of an owner that is
+    // not a person or family; an owner known to have none is not searched.
+    std::vector<SourcePointerRecord> citations(char citedKind, int32_t cited, const std::string& subKind) const;
+    std::vector<OtherRecord> links(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999) const;
 
     // ---- who is written
     bool personWritten(int32_t person);
@@ -140,6 +145,7 @@ private:
     // Witness person and witness record, in person order.
     std::vector<std::pair<int32_t, int32_t>> witnessLinks_;
     std::size_t witnessAt_ = 0;
+    RecordOwners citationOwners_, linkOwners_;
     char itemsOwnerKind_ = ' ';
     int32_t itemsOwner_ = -1;
     std::vector<OtherRecord> items_;

@@ -34,7 +34,7 @@ constexpr std::array<const char*, 16> MediaNames = {
 
 void GedcomExport::writeOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner)
 {
-    for (const SourcePointerRecord& citation : CitationItems(citedKind, owner, subKind))
+    for (const SourcePointerRecord& citation : citations(citedKind, owner, subKind))
         writeCitation(level, citation);
 }
 
