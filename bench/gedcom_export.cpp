@@ -21,6 +21,7 @@
 #include "record/next_numbers.h"
 #include "record/open_close.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -91,8 +92,18 @@ double StatusMegabytes(const std::string& name)
     return 0;
 }
 
+// The processor time this process has used, user and system.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct ExportMeasurement {
     double seconds = 0;
+    double processorSeconds = 0; // wall time less the waiting on a busy machine
     double peakMegabytes = 0; // the process's peak resident memory
     double heapMegabytes = 0; // its own (anonymous) memory at the end
 };
@@ -107,7 +118,7 @@ int MeasuredExport(const std::string& dataFolder, const std::string& programFold
     ProgramPath = programFolder;
     ExportMeasurement measured;
     const int code = Export(output, measured.seconds);
-    std::ofstream(result) << measured.seconds << ' ' << StatusMegabytes("VmHWM") << ' '
+    std::ofstream(result) << measured.seconds << ' ' << ProcessorSeconds() << ' ' << StatusMegabytes("VmHWM") << ' '
                           << StatusMegabytes("RssAnon") << '\n';
     return code;
 }
@@ -121,7 +132,8 @@ ExportMeasurement MeasureExport(const fs::path& file)
                                         {"HOME=" + home});
     ExportMeasurement measured;
     std::ifstream in(result);
-    if (!ran || !(in >> measured.seconds >> measured.peakMegabytes >> measured.heapMegabytes))
+    if (!ran || !(in >> measured.seconds >> measured.processorSeconds >> measured.peakMegabytes >>
+                  measured.heapMegabytes))
         Fail("the export to " + file.string() + " failed");
     return measured;
 }
@@ -145,16 +157,17 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {GrampsSize, 100000};
 
-    std::printf("%9s %9s %10s %10s %10s %10s\n", "persons", "families", "MB file", "seconds", "peak MB", "heap MB");
+    std::printf("%9s %9s %10s %10s %10s %10s %10s\n", "persons", "families", "MB file", "seconds", "cpu s", "peak MB",
+                "heap MB");
     std::optional<double> oursAtGrampsSize;
     for (const int32_t persons : sizes) {
         const bench::GeneratedFolder database(persons);
         database.select();
         const fs::path file = fs::path(DataPath) / "export.ged";
         const ExportMeasurement measured = MeasureExport(file);
-        std::printf("%9d %9d %10.1f %10.2f %10.1f %10.1f\n", database.contents().persons,
+        std::printf("%9d %9d %10.1f %10.2f %10.2f %10.1f %10.1f\n", database.contents().persons,
                     database.contents().families, static_cast<double>(fs::file_size(file)) / 1e6, measured.seconds,
-                    measured.peakMegabytes, measured.heapMegabytes);
+                    measured.processorSeconds, measured.peakMegabytes, measured.heapMegabytes);
         std::fflush(stdout);
         if (persons == GrampsSize)
             oursAtGrampsSize = measured.seconds;
