@@ -34,9 +34,8 @@ using namespace kw;
 namespace fs = std::filesystem;
 
 constexpr int32_t GrampsSize = 10000;
-// The import options of picture and media file names: on, so that the
-// generated objects are stored.
-constexpr std::size_t PictureNamesOption = 1;
+// The import option of media file names: on besides the window's first
+// options (which take picture names), so that every generated object is stored.
 constexpr std::size_t MediaNamesOption = 3;
 constexpr int16_t OptionOn = 22;
 
@@ -56,7 +55,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 int Import(const fs::path& file, double& seconds)
 {
     bench::InstallNoDialogs();
-    GedOptions[PictureNamesOption] = OptionOn;
+    SetDefaultImportOptions();
     GedOptions[MediaNamesOption] = OptionOn;
     KeyNumber = B_MODE_ACCELERATED;
     OpenFiles();
