@@ -4,6 +4,7 @@
 #include "platform/geometry.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -45,7 +46,7 @@ void PictureBox::Print(const std::string& text)
 {
     record(text);
     currentX_ = 0;
-    currentY_ += static_cast<int>(PixelsToTwips(QFontMetrics(font()).height()));
+    currentY_ += static_cast<int>(PixelsToTwips(fontMetrics().height()));
 }
 
 void PictureBox::PrintOn(const std::string& text)
@@ -81,7 +82,21 @@ bool PictureBox::fontBold() const { return font().bold(); }
 
 double PictureBox::TextWidth(const std::string& text) const
 {
-    return QFontMetricsF(font()).horizontalAdvance(toQt(text)) * TwipsPerPixel;
+    return metrics().horizontalAdvance(toQt(text)) * TwipsPerPixel;
+}
+
+const QFontMetricsF& PictureBox::metrics() const
+{
+    if (!metrics_)
+        metrics_.emplace(font());
+    return *metrics_;
+}
+
+void PictureBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        metrics_.reset();
+    QWidget::changeEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -9,8 +9,10 @@
 // CurrentX moves behind it on the same line. The box keeps everything it
 // printed (lines()), so what a window drew can be read back.
 
+#include <QFontMetricsF>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,14 +53,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void record(const std::string& text);
+    const QFontMetricsF& metrics() const;
 
     std::vector<Line> lines_;
     int currentY_ = 0;
     int currentX_ = 0;
     unsigned foreColor_ = 0;
+    // Measuring is frequent (every continuing print and every centred or
+    // right-aligned text), so the metrics of the current font are made once.
+    mutable std::optional<QFontMetricsF> metrics_;
 };
 
 } // namespace kw
