@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view InternalTextMark = "(internal textfile)";
 constexpr std::uintmax_t LargestNoteFile = 949'999;
-constexpr int PrimaryPicture = 2;
 
 int16_t WhereOf(const OtherRecord& link) { return static_cast<int16_t>(FieldNumber(link.PrintWhere().view())); }
 

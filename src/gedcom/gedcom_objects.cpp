@@ -95,7 +95,7 @@ int32_t WriteObject(const GedcomObject& object, char ownerKind, int32_t owner)
     OtherRec.Text() = object.file;
     OtherRec.SecondText() = Left(object.title, TitleWidth);
     if (picture && object.primary)
-        OtherRec.TypeCode().setRight("2");
+        OtherRec.PrintWhere().setRight(std::to_string(PrimaryPicture));
     const int32_t number = nOTHERmax;
     if (!InsertOther())
         return 0;

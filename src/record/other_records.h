@@ -43,6 +43,8 @@ constexpr char OwnerLocationNote = '9';
 
 // The print-where code of an item that no report prints.
 constexpr int16_t NeverPrint = 200;
+// The print-where code of the picture shown first for its person or family.
+constexpr int16_t PrimaryPicture = 2;
 
 // The decimal number of a field: leading blanks skipped, the digits that
 // follow read; 0 for a field without digits.

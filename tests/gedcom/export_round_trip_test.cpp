@@ -38,19 +38,13 @@ void EveryOptionOn(GedcomExportSettings& settings)
     settings.options[25] = 1;
 }
 
-// The import's options as its window sets them, with pictures, media files
-// and flags taken in and CONC values joined without a blank.
+// The import's options as its window sets them at start-up, with media files
+// and person flags taken in too and CONC values joined without a blank.
 void ImportEverything()
 {
-    GedOptions.fill(0);
-    for (int position : {1, 3, 13})
-        GedOptions[static_cast<std::size_t>(position)] = 22;
-    GedOptions[7] = 18;
-    GedOptions[8] = 20;
-    GedOptions[10] = 21;
-    GedOptions[12] = 24;
-    GedOptions[15] = 18;
-    GedOptions[25] = 1;
+    SetDefaultImportOptions();
+    GedOptions[3] = 22; // names of media files
+    GedOptions[25] = 1; // person flags
     KeepGedcomNumbers = 1;
     ConvertEnglishDates = 0;
     // The days of the fixture are typed without a leading zero.
@@ -156,17 +150,14 @@ TEST_F(ExportRoundTripTest, SecondExportEqualsTheFirstButForTheDocumentedLosses)
     // What the import does not keep or adds of its own, in file order: "-" a
     // line only the first export has, "+" one only the second has.
     const std::vector<LineDifference> documentedLosses = {
-        // The import stores no sort name.
+        // The import takes no sort name from the file.
         {false, "1 _NSRT Berg, Anna"},
-        // The import keeps the primary-picture mark in the picture's type
-        // code, and the export reads it from the sub-type field: an import fault.
-        {false, "2 _PRIM Y "},
-        // An address whose first line starts with a house number is stored
-        // with the person's name as its first line.
+        // The import puts the person's name above an address whose first
+        // line starts with a house number.
         {true, "2 ADDR Anna Maria Berg"},
         {true, "3 CONT 12 High Street"},
         {false, "2 ADDR 12 High Street"},
-        // Every imported source has its title printed in italics.
+        // The import marks every source it makes to print its title in italics.
         {true, "1 _ITALIC Y"},
         // A source without an abbreviation takes its title as one.
         {true, "1 ABBR Parish register"},

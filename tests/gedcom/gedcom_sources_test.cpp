@@ -564,7 +564,8 @@ TEST_F(ObjectImportTest, ObjectsBecomePicturesOrMediaFilesStoredAsNamesOnly)
         EXPECT_EQ(objects[0].Sequence().view(), "  1") << c.file;
         EXPECT_EQ(Trimmed(objects[0].Text()), c.file);
         EXPECT_EQ(Trimmed(objects[0].SecondText()), c.title) << c.file;
-        EXPECT_EQ(objects[0].TypeCode().view(), c.subType) << c.file;
+        EXPECT_EQ(objects[0].PrintWhere().view(), c.subType) << c.file;
+        EXPECT_TRUE(objects[0].TypeCode().isBlank()) << c.file;
         EXPECT_EQ(note, c.note) << c.file;
     }
     // Names of files and web addresses are data: nothing was opened.
