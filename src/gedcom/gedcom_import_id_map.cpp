@@ -63,7 +63,7 @@ std::vector<GedcomIdMap::MissingFamily> GedcomIdMap::MissingFamilies() const
     std::vector<MissingFamily> missing;
     for (const auto& [key, entry] : entries_) {
         if (entry.family && !entry.headSeen)
-            missing.push_back({entry.id, entry.number});
+            missing.push_back({entry.id, entry.number, entry.children});
     }
     std::sort(missing.begin(), missing.end(),
               [](const MissingFamily& a, const MissingFamily& b) { return a.number < b.number; });
@@ -81,6 +81,11 @@ void GedcomIdMap::SetMarriageOrder(std::string_view familyId, char sex, int orde
         entry.orders.husband = order;
     else if (sex == '2')
         entry.orders.wife = order;
+}
+
+void GedcomIdMap::NoteChildLink(std::string_view familyId, int32_t person)
+{
+    lookUp(familyId, true).children.push_back(person);
 }
 
 GedcomIdMap::MarriageOrders GedcomIdMap::MarriageOrderOf(std::string_view familyId) const

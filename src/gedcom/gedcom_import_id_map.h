@@ -42,6 +42,9 @@ public:
     // being read: sex "1" the husband's, "2" the wife's; other sexes note nothing.
     void SetMarriageOrder(std::string_view familyId, char sex, int order);
     MarriageOrders MarriageOrderOf(std::string_view familyId) const;
+    // Notes that the person took the family as a parent family, so that the
+    // link can be taken back should the family never come.
+    void NoteChildLink(std::string_view familyId, int32_t person);
 
     // The record head of this person (or family) id was met. Returns false
     // when a head with the same id was met before in this run.
@@ -59,6 +62,7 @@ public:
     struct MissingFamily {
         std::string id;
         int32_t number = 0;
+        std::vector<int32_t> children; // persons that took it as a parent family
     };
     // Those ids, by number.
     std::vector<MissingFamily> MissingFamilies() const;
@@ -69,6 +73,7 @@ private:
         MarriageOrders orders;
         bool headSeen = false;
         bool family = false;
+        std::vector<int32_t> children;
         std::string id; // as the file wrote it
     };
     Entry& lookUp(std::string_view id, bool family);

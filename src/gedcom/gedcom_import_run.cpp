@@ -15,6 +15,7 @@
 #include "record/btr_reports.h"
 #include "record/key_texts.h"
 #include "record/next_numbers.h"
+#include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/recovery_file.h"
 
@@ -226,10 +227,50 @@ void WriteLogHeader(const std::filesystem::path& file)
 // Families that persons' lines pointed to but the file does not hold: those
 // links lead nowhere, so the user is told which ones. (A family's lines that
 // point to a missing person are logged by the family reader.)
-void LogMissingFamilies(const GedcomIdMap& ids)
+void LogMissingFamilies(const std::vector<GedcomIdMap::MissingFamily>& missingFamilies)
 {
-    for (const GedcomIdMap::MissingFamily& missing : ids.MissingFamilies())
+    for (const GedcomIdMap::MissingFamily& missing : missingFamilies)
         ImportLogLine("Family not in file: @" + missing.id + "@ (number " + std::to_string(missing.number) + ")");
+}
+
+// Takes the family out of the person's parent families; a later one moves up
+// into its slot. False when the person did not hold it.
+bool DropParentFamily(PersonRecord& person, int32_t family)
+{
+    constexpr std::size_t slots = 2;
+    for (std::size_t slot = 1; slot <= slots; ++slot) {
+        if (person.ParentFamily(slot).isBlank() || FieldNumber(person.ParentFamily(slot).view()) != family)
+            continue;
+        for (std::size_t later = slot; later < slots; ++later) {
+            person.ParentFamily(later) = person.ParentFamily(later + 1).str();
+            person.ParentRelation(later) = person.ParentRelation(later + 1).str();
+        }
+        person.ParentFamily(slots) = "";
+        person.ParentRelation(slots) = "";
+        return true;
+    }
+    return false;
+}
+
+// A parent family that never came would leave its number on the persons that
+// named it, and a family stored later under that number would gain them as
+// children: the persons of this run lose those links.
+void UnlinkMissingFamilies(const std::vector<GedcomIdMap::MissingFamily>& missing,
+                           const std::vector<int32_t>& storedPersons)
+{
+    ProcTrace trace("-UnlinkMissingFamilies", GEDCOM);
+    std::vector<int32_t> stored = storedPersons;
+    std::sort(stored.begin(), stored.end());
+    for (const GedcomIdMap::MissingFamily& family : missing) {
+        for (const int32_t child : family.children) {
+            if (!std::binary_search(stored.begin(), stored.end(), child))
+                continue;
+            xcode = child;
+            ReadCode();
+            if (BtrStatus == B_OK && DropParentFamily(PersonRec, family.number))
+                UpdatePerson();
+        }
+    }
 }
 
 } // namespace
@@ -512,7 +553,11 @@ GedcomImportResult GedcomImportRun::Run()
         if (end == PassEnd::Trailer) {
             if (WitnessPassNeeded == 1 && s.handlers.witnessPass && !s.stop)
                 s.handlers.witnessPass(*this);
-            LogMissingFamilies(s.ids);
+            const std::vector<GedcomIdMap::MissingFamily> missing = s.ids.MissingFamilies();
+            LogMissingFamilies(missing);
+            // Only a run that reads the families knows which ones never came.
+            if (s.handlers.family)
+                UnlinkMissingFamilies(missing, s.storedPersons);
         }
         if (end == PassEnd::EndOfFile) {
             ShowNoTrailer();

@@ -330,6 +330,7 @@ void IndividualReader::ReadParentFamily()
     for (std::size_t slot = 1; slot <= 2; ++slot) {
         if (PersonRec.ParentFamily(slot).isBlank()) {
             PersonRec.ParentFamily(slot) = family;
+            run_.Ids().NoteChildLink(*id, run_.CurrentNumber);
             return;
         }
     }

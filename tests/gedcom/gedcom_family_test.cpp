@@ -125,6 +125,9 @@ TEST_F(FamilyImportTest, RelationLinesGiveTheLastChildItsRelationCode)
         records.push_back("1 CHIL @I" + std::to_string(i + 1) + "@");
         records.insert(records.end(), cases[i].lines.begin(), cases[i].lines.end());
     }
+    // The first parent families come last and say nothing of the children.
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        records.push_back("0 @P" + std::to_string(i) + "@ FAM");
     ASSERT_EQ(Import(records), GedcomImportResult::Completed);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
@@ -134,13 +137,7 @@ TEST_F(FamilyImportTest, RelationLinesGiveTheLastChildItsRelationCode)
     }
     const auto lastChild = static_cast<int32_t>(cases.size() + 1);
     EXPECT_EQ(Person(lastChild).ParentRelation(1), " ");
-    // The first parent families are pointed to only, and so logged as missing.
-    const std::vector<std::string> expected = {
-        "Marriage of  & (not entered)  2 _FREL STEP", "Family not in file: @P0@ (number 1)",
-        "Family not in file: @P1@ (number 3)",        "Family not in file: @P2@ (number 5)",
-        "Family not in file: @P3@ (number 7)",        "Family not in file: @P4@ (number 9)",
-        "Family not in file: @P5@ (number 11)"};
-    EXPECT_EQ(Logged(), expected);
+    EXPECT_EQ(Logged(), std::vector<std::string>{"Marriage of  & (not entered)  2 _FREL STEP"});
 }
 
 TEST_F(FamilyImportTest, ChildrenLinesFillParentSlotsOnlyWhenTheFileHasTooFewParentLines)
@@ -156,12 +153,44 @@ TEST_F(FamilyImportTest, ChildrenLinesFillParentSlotsOnlyWhenTheFileHasTooFewPar
         const int32_t firstPerson = NCODEMAX;
         // The second child's parent family is met first, in the person pass.
         const int32_t family = nmarrmax + 1;
-        ASSERT_EQ(Import(Join({Indi(1), Indi(2, {"1 FAMC @F9@"}), {"0 @F1@ FAM", "1 CHIL @I1@", "1 CHIL @I2@"}})),
+        ASSERT_EQ(Import(Join({Indi(1), Indi(2, {"1 FAMC @F9@"}), {"0 @F1@ FAM", "1 CHIL @I1@", "1 CHIL @I2@"}, {"0 @F9@ FAM"}})),
                   GedcomImportResult::Completed);
         const std::string key = RSet(std::to_string(family), 7);
         EXPECT_EQ(Person(firstPerson).ParentFamily(1), c.filled ? key : Space(7));
         // The second child's first slot holds its own parent family; the second one takes this family.
         EXPECT_EQ(Person(firstPerson + 1).ParentFamily(2), c.filled ? key : Space(7));
+    }
+}
+
+TEST_F(FamilyImportTest, ParentFamiliesTheFileLacksAreLoggedAndLeaveNoLinkBehind)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines; // of person 1; @F1@ is in the file, @F8@ and @F9@ are not
+        bool keepsF1;                   // F1 stays as the only parent family
+        std::string relation;           // the relation code of slot 1
+    };
+    const std::vector<Case> cases = {
+        {"missing family only", {"1 FAMC @F9@", "2 PEDI ADOPTED"}, false, " "},
+        {"missing family first", {"1 FAMC @F9@", "2 PEDI ADOPTED", "1 FAMC @F1@", "2 PEDI FOSTER"}, true, "7"},
+        {"missing family second", {"1 FAMC @F1@", "2 PEDI FOSTER", "1 FAMC @F9@", "2 PEDI ADOPTED"}, true, "7"},
+        {"two missing families", {"1 FAMC @F8@", "1 FAMC @F9@", "1 FAMC @F1@"}, false, " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t person = NCODEMAX;
+        ASSERT_EQ(Import(Join({Indi(1, c.lines), {"0 @F1@ FAM"}})), GedcomImportResult::Completed);
+        // F1 is the one family this file stores, and the last one stored.
+        const std::string f1 = test::AllRecords(DbFile::Marriage, MarrRec).back().RecordNumber().str();
+        const PersonRecord child = Person(person);
+        EXPECT_EQ(child.ParentFamily(1), c.keepsF1 ? f1 : Space(7));
+        EXPECT_EQ(child.ParentRelation(1), c.relation);
+        EXPECT_EQ(child.ParentFamily(2), Space(7));
+        EXPECT_EQ(child.ParentRelation(2), " ");
+        const std::vector<std::string> logged = Logged();
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.starts_with("Family not in file: @F9@");
+        })) << ::testing::PrintToString(logged);
     }
 }
 
@@ -317,6 +346,9 @@ TEST_F(FamilyImportTest, FamilyEventAndStatusLinesBecomeEventsAndFacts)
         records.push_back("0 @F" + std::to_string(i + 1) + "@ FAM");
         records.insert(records.end(), cases[i].lines.begin(), cases[i].lines.end());
     }
+    // The first parent families come last and say nothing of the children.
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        records.push_back("0 @P" + std::to_string(i) + "@ FAM");
     ASSERT_EQ(Import(records), GedcomImportResult::Completed);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].lines.front() + (cases[i].lines.size() > 1 ? " / " + cases[i].lines[1] : ""));
