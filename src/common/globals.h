@@ -2,6 +2,7 @@
 // Globals shared by every subsystem: folders, the report kind and output
 // destination, and the signal codes by which handlers and timers talk.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ inline int32_t SignalCode = 0;
 inline int32_t StopFlag = 0;
 // The report or utility a window serves ("A", "G", "T", "R", ...).
 inline std::string ReportKind;
+// The event types a report dialog chose, in the order chosen: entries 1 on,
+// the rest 0; entry 0 is 1 once a choice has been made.
+inline std::array<int16_t, 301> EventsToPrint{};
 // 1 printer, 2 preview, 3 text file, 4 RTF file, 5 calendar export, 7 HTML.
 inline int16_t OutputDestination = 0;
 inline int16_t RtfKind = 0;

@@ -1,6 +1,7 @@
 #include "ui/gedcomout_form.h"
 
 #include "common/error_trap.h"
+#include "common/event_names.h"
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/options.h"
@@ -26,10 +27,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +44,22 @@ namespace {
 constexpr const char* GEDCOMOUT_FILE = "GedcomOut";
 constexpr std::string_view EnglishMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 constexpr const char* InternalNotesCaption = "Include Internal Notes, but not External Notes";
+
+// The remembered event choice: this window's records of the shared work file
+// of report event choices, 3 bytes each.
+constexpr const char* EventChoiceFile = "KWEVNPRT.DTA";
+constexpr std::size_t EventChoiceRecordLength = 3;
+constexpr int64_t ReportKindRecord = 801;
+constexpr int64_t FirstEventRecord = 803;
+constexpr int64_t LastEventRecord = 1000;
+constexpr int64_t LastEventRecordRead = 998;
+// Every writer of the file keeps it at least this many records long.
+constexpr int64_t EventChoiceRecords = 1600;
+// A file no longer than this holds no choice of this window yet.
+constexpr std::uintmax_t UnwrittenEventChoiceBytes = 4000;
+// Born, died, buried and married: the first choice offered.
+constexpr std::array<int, 4> FirstEventChoice = {Born, Died, Buried, Married};
+constexpr int HighestEventType = 999;
 
 // The privacy list's items by message numbers; the item index is the choice.
 constexpr std::array<std::pair<int, int>, 7> PrivacyMessages = {
@@ -127,7 +146,6 @@ void GEDCOMOUT::createControls()
     Option1->setChecked(true);
     Option2 = new QRadioButton(QStringLiteral("Select which events to export"), GedPanel);
     SetTwips(Option2, 0, 4260, 4800, 285);
-    Option2->setEnabled(false);
 
     FrameCharSet = new QGroupBox(QStringLiteral("Character set in the gedcom file"), GedPanel);
     SetTwips(FrameCharSet, 5040, 0, 4200, 1560);
@@ -162,6 +180,36 @@ void GEDCOMOUT::createControls()
     Gauge1 = new QProgressBar(this);
     SetTwips(Gauge1, 240, 5760, 9120, 315);
     Gauge1->hide();
+    createEventPanel();
+}
+
+void GEDCOMOUT::createEventPanel()
+{
+    Picture1 = new QWidget(this);
+    SetTwips(Picture1, 120, 90, 9360, 6960);
+    Picture1->hide();
+    Label10 = new QLabel(QStringLiteral("Events available"), Picture1);
+    SetTwips(Label10, 120, 120, 3600, 285);
+    Label9 = new QLabel(QStringLiteral("This is the list of events to export"), Picture1);
+    SetTwips(Label9, 5520, 120, 3600, 285);
+    List1 = new QListWidget(Picture1);
+    SetTwips(List1, 120, 480, 3600, 5640);
+    List2 = new QListWidget(Picture1);
+    SetTwips(List2, 5520, 480, 3600, 5640);
+    const std::array<std::pair<QPushButton* GEDCOMOUT::*, const char*>, 4> movers = {{
+        {&GEDCOMOUT::Command3, "Add --->"},
+        {&GEDCOMOUT::Command4, "<--- Remove"},
+        {&GEDCOMOUT::Command7, "Add all"},
+        {&GEDCOMOUT::Command5, "Remove all"},
+    }};
+    double top = 1200;
+    for (const auto& [button, caption] : movers) {
+        this->*button = new QPushButton(QString::fromLatin1(caption), Picture1);
+        SetTwips(this->*button, 3960, top, 1320, 435);
+        top += 720;
+    }
+    Command1 = new QPushButton(QStringLiteral("OK"), Picture1);
+    SetTwips(Command1, 3960, 6240, 1320, 495);
 }
 
 void GEDCOMOUT::connectEvents()
@@ -174,6 +222,13 @@ void GEDCOMOUT::connectEvents()
     connect(MessageCHK, &QCheckBox::clicked, this, &GEDCOMOUT::MessageCHK_Click);
     connect(MessSelect, &QCheckBox::clicked, this, &GEDCOMOUT::MessSelect_Click);
     connect(ConvertEnglish, &QCheckBox::clicked, this, &GEDCOMOUT::ConvertEnglish_Click);
+    connect(Command3, &QPushButton::clicked, this, &GEDCOMOUT::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &GEDCOMOUT::Command4_Click);
+    connect(Command7, &QPushButton::clicked, this, &GEDCOMOUT::Command7_Click);
+    connect(Command5, &QPushButton::clicked, this, &GEDCOMOUT::Command5_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &GEDCOMOUT::List1_DblClick);
+    connect(List2, &QListWidget::itemDoubleClicked, this, &GEDCOMOUT::List2_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &GEDCOMOUT::Command1_Click);
 }
 
 void GEDCOMOUT::fillPrivacyList()
@@ -193,6 +248,12 @@ void GEDCOMOUT::Form_Load()
     GedCharset = GedcomAnsel;
     GedDatesToEnglish = UCase(Left(MonthNames, 36)) != EnglishMonths ? 1 : 0;
     ConvertEnglish->setChecked(GedDatesToEnglish == 1);
+    Label10->setText(toQt(MSG[981]));
+    Label9->setText(toQt(MSG[987]));
+    Command3->setText(toQt(MSG[983]));
+    Command4->setText(toQt(MSG[984]));
+    Command7->setText(toQt(MSG[985]));
+    Command5->setText(toQt(MSG[986]));
     fillPrivacyList();
     WindowReady = 2;
     WriteGed();
@@ -382,13 +443,120 @@ void GEDCOMOUT::OK2CMD_Click()
         SourceSelectGedcom sources;
         ui().showModal(sources);
     }
+    if (!Option2->isChecked()) {
+        PrepareWrite();
+        return;
+    }
+    FillEventList();
+    readEventChoice();
+    Picture1->raise();
+    Picture1->show();
+}
+
+void GEDCOMOUT::FillEventList()
+{
+    ProcTrace trace("-FillEventList", GEDCOMOUT_FILE);
+    List1->clear();
+    for (int type = 1; type <= HighestEventType; ++type) {
+        const std::string& name = EventName[static_cast<std::size_t>(type)];
+        if (!name.empty() && name != EventDivider)
+            List1->addItem(toQt(name));
+    }
+}
+
+// The choice last made in this window, or born, died, buried and married
+// while the file holds none.
+void GEDCOMOUT::readEventChoice()
+{
+    const std::filesystem::path file = std::filesystem::path(WorkPath) / EventChoiceFile;
+    RandomFile choice(file, EventChoiceRecordLength);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (error || bytes <= UnwrittenEventChoiceBytes) {
+        if (List2->count() == 0)
+            for (int type : FirstEventChoice)
+                List2->addItem(toQt(EventName[static_cast<std::size_t>(type)]));
+    } else {
+        for (int64_t record = FirstEventRecord; record <= LastEventRecordRead; ++record) {
+            const auto type = static_cast<int>(Val(choice.get(record)));
+            if (type >= 1 && type <= HighestEventType && !EventName[static_cast<std::size_t>(type)].empty())
+                List2->addItem(toQt(EventName[static_cast<std::size_t>(type)]));
+        }
+    }
+    choice.close();
+}
+
+void GEDCOMOUT::Command3_Click()
+{
+    if (List1->currentRow() >= 0)
+        List2->addItem(List1->currentItem()->text());
+}
+
+void GEDCOMOUT::Command4_Click()
+{
+    const int removed = List2->currentRow();
+    if (removed < 0)
+        return;
+    delete List2->takeItem(removed);
+    const int left = List2->count();
+    List2->setCurrentRow(left > 1 ? std::min(removed, left - 1) : -1);
+}
+
+void GEDCOMOUT::Command7_Click()
+{
+    List2->clear();
+    for (int row = 0; row < List1->count(); ++row)
+        List2->addItem(List1->item(row)->text());
+}
+
+void GEDCOMOUT::Command5_Click() { List2->clear(); }
+
+void GEDCOMOUT::List1_DblClick() { Command3_Click(); }
+
+void GEDCOMOUT::List2_DblClick() { Command4_Click(); }
+
+void GEDCOMOUT::Command1_Click()
+{
+    ProcTrace trace("+Command1_Click", GEDCOMOUT_FILE);
+    BuildEventSelection();
+    writeEventChoice();
+    Picture1->hide();
     PrepareWrite();
+}
+
+void GEDCOMOUT::BuildEventSelection()
+{
+    ProcTrace trace("-BuildEventSelection", GEDCOMOUT_FILE);
+    std::fill(EventsToPrint.begin() + 1, EventsToPrint.end(), int16_t{0});
+    std::size_t entry = 1;
+    for (int row = 0; row < List2->count() && entry < EventsToPrint.size(); ++row) {
+        const std::string text = fromQt(List2->item(row)->text());
+        const auto first = EventName.begin() + 1;
+        const auto match = std::find(first, first + HighestEventType, text);
+        if (match != first + HighestEventType)
+            EventsToPrint[entry++] = static_cast<int16_t>(match - EventName.begin());
+    }
+    EventsToPrint[0] = 1;
+}
+
+// The report kind and entries 0 to 198 of the choice into this window's
+// records; a file too short for them is first made up to its full length
+// with blank records, leaving the records other dialogs wrote as they are.
+void GEDCOMOUT::writeEventChoice()
+{
+    RandomFile choice(std::filesystem::path(WorkPath) / EventChoiceFile, EventChoiceRecordLength);
+    if (choice.recordCount() < EventChoiceRecords)
+        choice.put(EventChoiceRecords, "");
+    choice.put(ReportKindRecord, ReportKind);
+    for (int64_t record = ReportKindRecord + 1; record <= LastEventRecord; ++record)
+        choice.put(record, std::to_string(EventsToPrint[static_cast<std::size_t>(record - ReportKindRecord - 1)]));
+    choice.close();
 }
 
 // The options panel into GedOptions, the character set and the age limit.
 void GEDCOMOUT::takeChoices()
 {
-    GedOptions[7] = 0;
+    GedOptions[7] = Option2->isChecked() ? 1 : 0;
     for (std::size_t i = 0; i < CharsetOPT.size(); ++i) {
         if (!CharsetOPT[i]->isChecked())
             continue;
@@ -435,6 +603,7 @@ void GEDCOMOUT::PrepareWrite()
     settings.charSet = GedCharset;
     settings.datesToEnglish = GedDatesToEnglish == 1;
     settings.ageLimit = AgeLimit;
+    settings.eventsToPrint = EventsToPrint;
     settings.outputFile = OutputFile;
     settings.fileName = OutputFile;
     settings.submitterFile = SubmitterFile();

@@ -15,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -42,11 +43,20 @@ public:
     void MessageCHK_Click();
     void MessSelect_Click();
     void ConvertEnglish_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command7_Click();
+    void Command5_Click();
+    void List1_DblClick();
+    void List2_DblClick();
+    void Command1_Click();
 
     void WriteGed();
     void ReadGedParam();
     void OKWrite();
     void PrepareWrite();
+    void FillEventList();
+    void BuildEventSelection();
 
     QLabel* pic;
     QPushButton* OKcmd;
@@ -77,6 +87,16 @@ public:
     QPushButton* OK2CMD;
     QPushButton* Cancel2CMD;
     QLabel* Label1;
+    QWidget* Picture1;
+    QLabel* Label10;
+    QLabel* Label9;
+    QListWidget* List1;
+    QListWidget* List2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command7;
+    QPushButton* Command5;
+    QPushButton* Command1;
     QLabel* pleasewait;
     QProgressBar* Gauge1;
 
@@ -95,7 +115,10 @@ private:
     void createControls();
     void connectEvents();
     void fillPrivacyList();
+    void createEventPanel();
     void takeChoices();
+    void readEventChoice();
+    void writeEventChoice();
 
     bool internalNotesCaption_ = false;
 };
