@@ -3,6 +3,8 @@
 #include "common/error_trap.h"
 #include "common/event_names.h"
 #include "common/globals.h"
+#include "common/language_blocks.h"
+#include "common/language_file.h"
 #include "common/messages.h"
 #include "common/options.h"
 #include "gedcom/gedcom_export_options.h"
@@ -21,6 +23,7 @@
 #include "ui/submit_form.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,6 +39,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 
 namespace kw {
 
@@ -43,7 +48,9 @@ namespace {
 
 constexpr const char* GEDCOMOUT_FILE = "GedcomOut";
 constexpr std::string_view EnglishMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
-constexpr const char* InternalNotesCaption = "Include Internal Notes, but not External Notes";
+constexpr int FirstTextLine = 742;
+// The caption of the notes box while only internal notes are exported.
+constexpr int InternalNotesMessage = 758;
 
 // The remembered event choice: this window's records of the shared work file
 // of report event choices, 3 bytes each.
@@ -242,12 +249,21 @@ void GEDCOMOUT::fillPrivacyList()
     ComboExcludeLiving->setCurrentIndex(0);
 }
 
+const std::string& GEDCOMOUT::Line(int line) const
+{
+    static const std::string none;
+    const auto entry = static_cast<std::size_t>(line - FirstTextLine);
+    return line >= FirstTextLine && entry < GedOutTexts.size() ? GedOutTexts[entry] : none;
+}
+
 void GEDCOMOUT::Form_Load()
 {
     ProcTrace trace("+Form_Load", GEDCOMOUT_FILE);
     GedCharset = GedcomAnsel;
     GedDatesToEnglish = UCase(Left(MonthNames, 36)) != EnglishMonths ? 1 : 0;
     ConvertEnglish->setChecked(GedDatesToEnglish == 1);
+    if (LanguageLoaded == 1)
+        loadLanguageBlock();
     Label10->setText(toQt(MSG[981]));
     Label9->setText(toQt(MSG[987]));
     Command3->setText(toQt(MSG[983]));
@@ -257,21 +273,84 @@ void GEDCOMOUT::Form_Load()
     fillPrivacyList();
     WindowReady = 2;
     WriteGed();
+    ConvertEnglish->setText(toQt(Line(846)));
+}
+
+// The captions of the chosen language; without its block the window keeps
+// the English captions it was built with.
+void GEDCOMOUT::loadLanguageBlock()
+{
+    const std::optional<WindowBlock> block = ReadWindowBlock(
+        LanguageBlockOf("GEDCOMOUT"), {BlockRules::Missing::Quiet, BlockRules::Damaged::Message, BlockRules::Short::Partial, false});
+    if (!block)
+        return;
+    GedOutTexts = block->lines;
+    GedOutTexts.resize(124);
+    FrameCharSet->setTitle(toQt(Line(757)));
+    for (int i = 0; i < 3; ++i)
+        CharsetOPT[static_cast<std::size_t>(i)]->setText(toQt(Line(758 + i)));
+    if (InStr(UCase(Line(759)), "ANSI") == 0)
+        CharsetOPT[1]->setText(toQt(Line(759) + " ANSI"));
+    CharsetOPT[3]->setText(toQt(MSG[5805]));
+    AddressCHK->setText(toQt(Line(761)));
+    SourceCHK->setText(toQt(Line(762)));
+    // An older layout of the block holds other texts from line 818 on.
+    if (Line(818).empty()) {
+        if (!Line(819).empty())
+            MessageCHK->setText(toQt(Line(819)));
+        if (!Line(820).empty())
+            PictureCHK->setText(toQt(Line(820)));
+    }
+    const std::array<std::pair<QAbstractButton*, int>, 14> captions = {{
+        {IncludeFlagsCHK, 7643}, {ToDoCHK, 638}, {MediaCHK, 639}, {WitnessCHK, 393}, {ChangeDateCHK, 664},
+        {LatitudeCHK, 1085}, {MessSelect, 1086}, {SourcePickCHK, 1097}, {LocationNotesCHK, 5685},
+        {CommandMaximum, 6063}, {OKcmd, 333}, {SelectedCMD, 332}, {Option1, 958}, {Option2, 959},
+    }};
+    for (const auto& [control, message] : captions)
+        control->setText(toQt(MSG[static_cast<std::size_t>(message)]));
+    CommandMaximum->setToolTip(toQt(MSG[6064] + " " + MSG[6065]));
+    for (QAbstractButton* ok : std::initializer_list<QAbstractButton*>{OK2CMD, Command1})
+        ok->setText(toQt(ShortWords[83]));
+    for (QAbstractButton* cancel : std::initializer_list<QAbstractButton*>{CancelCMD, Cancel2CMD})
+        cancel->setText(toQt(ShortWords[82]));
+    setFrameCaption();
+    for (int n = 201; n <= 219; ++n)
+        ShortWords[static_cast<std::size_t>(n)] = Line(n + 645);
+    ShortWords[200] = ReportKind;
+}
+
+// The frame window names the data folder and this window.
+void GEDCOMOUT::setFrameCaption()
+{
+    QWidget* frame = windows().find("MDIForm1");
+    if (!frame)
+        return;
+    const std::string caption = Trim(DataPathShow).empty() ? DataPath + "     " + Line(839) : DataPathShow + "    " + Line(839);
+    frame->setWindowTitle(toQt(caption));
 }
 
 void GEDCOMOUT::WriteGed()
 {
     ProcTrace trace("-WriteGed", GEDCOMOUT_FILE);
-    std::string text = "Export a gedcom file\nData folder: " + (Trim(DataPathShow).empty() ? DataPath : DataPathShow) + "\n\n";
+    DoEvents();
+    setWindowTitle(toQt(Line(839)));
+    // A short folder name (with "~") is shown as the user knows it.
+    const std::string folder =
+        !DataPathShow.empty() && DataPath.find('~') != std::string::npos ? DataPathShow : DataPath;
+    std::string text = Line(840) + "\n" + Line(841) + " " + folder + "\n\n";
     if (NCODEMAX < 2) {
-        text += "There are no people to export.";
+        text += Line(845);
         OKcmd->setEnabled(false);
+        SelectedCMD->setEnabled(false);
     } else {
         CountPersons();
         const int32_t count = BtrStatus == 0 ? xcode : NCODEMAX - 1;
-        text += "Number of people:" + Str(count) + "\n\n" + MSG[6103] + "\n" + MSG[6104] + "\n" + MSG[6105] + " " + MSG[6106];
+        text += Line(842) + Str(count) + "\n" + Line(843) + "\n" + Line(844) + "\n\n";
+        for (int message = 6103; message <= 6106; ++message)
+            text += MSG[static_cast<std::size_t>(message)] + "\n";
     }
     pic->setText(toQt(text));
+    DoEvents();
     ReadGedParam();
 }
 
@@ -307,8 +386,8 @@ void GEDCOMOUT::ReadGedParam()
     AddressCHK->setChecked(GedOptions[13] == GedYes);
     MessageCHK->setChecked(GedOptions[10] == GedNotes || GedOptions[10] == GedInternalNotesOnly);
     MessSelect->setChecked(MessageCHK->isChecked() && GedOptions[11] == GedNoteKindsChosen);
-    internalNotesCaption_ = GedOptions[10] == GedInternalNotesOnly;
-    MessageCHK->setText(internalNotesCaption_ ? QString::fromLatin1(InternalNotesCaption) : QStringLiteral("Include notes"));
+    if (GedOptions[10] == GedInternalNotesOnly)
+        MessageCHK->setText(toQt(MSG[InternalNotesMessage]));
 }
 
 void GEDCOMOUT::keyPressEvent(QKeyEvent* event)
@@ -338,11 +417,14 @@ void GEDCOMOUT::Form_KeyDown(int keyCode, int shift)
         ui().msgBox(shift ? "Will NOT also export name SORT field" : MSG[7387], vbOKOnly);
         break;
     case 119:
-        internalNotesCaption_ = !internalNotesCaption_;
-        MessageCHK->setText(internalNotesCaption_ ? QString::fromLatin1(InternalNotesCaption) : QStringLiteral("Include notes"));
-        if (internalNotesCaption_)
+        if (MessageCHK->text() == toQt(Line(819))) {
+            MessageCHK->setText(toQt(MSG[InternalNotesMessage]));
             MessageCHK->setChecked(true);
-        GedOptions[10] = internalNotesCaption_ ? GedInternalNotesOnly : GedNotes;
+            GedOptions[10] = GedInternalNotesOnly;
+        } else if (MessageCHK->text() == toQt(MSG[InternalNotesMessage])) {
+            MessageCHK->setText(toQt(Line(819)));
+            GedOptions[10] = GedNotes;
+        }
         break;
     case 120:
         GedOptions[16] = shift ? 0 : 16;
@@ -577,7 +659,9 @@ void GEDCOMOUT::takeChoices()
         GedOptions[12] = GedNo;
     else if (!SourcePickCHK->isChecked())
         GedOptions[12] = GedAllSourceFields;
-    GedOptions[10] = !MessageCHK->isChecked() ? GedNo : internalNotesCaption_ ? GedInternalNotesOnly : GedNotes;
+    GedOptions[10] = !MessageCHK->isChecked()                                 ? GedNo
+                     : MessageCHK->text() == toQt(MSG[InternalNotesMessage]) ? GedInternalNotesOnly
+                                                                             : GedNotes;
     GedOptions[11] = MessSelect->isChecked() ? GedNoteKindsChosen : GedNo;
     const int item = ComboExcludeLiving->currentIndex();
     GedOptions[21] = static_cast<int16_t>(item == 1 ? 2 : item == 2 ? 1 : std::max(item, 0));

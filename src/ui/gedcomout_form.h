@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -107,6 +108,11 @@ public:
     int32_t AgeLimit = 100;
     // The output file as the user named it.
     std::string OutputFile;
+    // The window's lines of the language file, 742 to 865 as entries 0 to 123;
+    // empty without a language file.
+    std::vector<std::string> GedOutTexts = std::vector<std::string>(124);
+    // Line `line` of the window's block.
+    const std::string& Line(int line) const;
 
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
@@ -116,11 +122,11 @@ private:
     void connectEvents();
     void fillPrivacyList();
     void createEventPanel();
+    void loadLanguageBlock();
+    void setFrameCaption();
     void takeChoices();
     void readEventChoice();
     void writeEventChoice();
-
-    bool internalNotesCaption_ = false;
 };
 
 } // namespace kw

@@ -1,18 +1,23 @@
 // Exporting only the chosen event types: which event, fact and family lines
 // of the worked examples are written for a given list of chosen types, and
-// the export window's event lists with the choice it remembers.
+// the export window's event lists with the choice it remembers; the window's
+// captions from the language file.
 
 #include "export_fixture.h"
 #include "export_pointer_check.h"
 
 #include "common/event_names.h"
 #include "common/globals.h"
+#include "common/language_fixture.h"
+#include "common/messages.h"
 #include "gedcom/gedcom_import_run.h"
 #include "record/event_records.h"
 #include "record/other_records.h"
 #include "support/qt_app.h"
 #include "ui/gedcomout_form.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -364,6 +369,97 @@ TEST_F(ExportEventPanelTest, TheChoiceComesBackUpToItsLastReadRecord)
 
     const auto again = openEventPanel();
     EXPECT_EQ(std::vector<std::string>(196, "Occupation"), Items(again->List2));
+}
+
+// ---- The window's lines of the language file --------------------------------------------
+
+class ExportLanguageTest : public ExportFixtureTest {
+protected:
+    ExportLanguageTest() : savedOptions_(GedOptions)
+    {
+        EnsureApp();
+        lines[740] = "---";
+        MSG[5805] = "UTF-8";
+        MSG[758] = "Include Internal Notes, but not External Notes";
+    }
+    ~ExportLanguageTest() override
+    {
+        MSG[758].clear();
+        GedOptions = savedOptions_;
+    }
+
+    // Line n of the file (1-based).
+    std::string& line(int n) { return lines[static_cast<std::size_t>(n - 1)]; }
+
+    LanguageFolder language;
+    std::vector<std::string> lines = NumberedLines(865);
+
+private:
+    decltype(GedOptions) savedOptions_;
+};
+
+TEST_F(ExportLanguageTest, CaptionsComeFromTheWindowsLines)
+{
+    struct Case {
+        const char* what;
+        std::string line759, line818;
+        const char* windows;
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"ANSI added", "Windows", "", "Windows ANSI", "L819"},
+        {"ANSI in other letters kept", "Windows ansi", "", "Windows ansi", "L819"},
+        {"line 818 in use keeps the notes caption", "Windows", "L818", "Windows ANSI", "Include notes"},
+    };
+    for (const Case& c : cases) {
+        line(759) = c.line759;
+        line(818) = c.line818;
+        language.write("Test.kww", lines);
+        GEDCOMOUT window;
+        EXPECT_EQ(c.windows, window.CharsetOPT[1]->text().toStdString()) << c.what;
+        EXPECT_EQ(c.notes, window.MessageCHK->text().toStdString()) << c.what;
+        EXPECT_EQ("L758", window.CharsetOPT[0]->text().toStdString()) << c.what;
+        EXPECT_EQ("UTF-8", window.CharsetOPT[3]->text().toStdString()) << c.what;
+        EXPECT_EQ("L761", window.AddressCHK->text().toStdString()) << c.what;
+        EXPECT_EQ("L839", window.windowTitle().toStdString()) << c.what;
+        EXPECT_EQ("L846", window.ConvertEnglish->text().toStdString()) << c.what;
+        EXPECT_EQ("L846", ShortWords[201]) << c.what;
+        EXPECT_EQ("L864", ShortWords[219]) << c.what;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ExportLanguageTest, ADamagedFileIsToldAndTheEnglishCaptionsStay)
+{
+    line(741) = "--";
+    language.write("Test.kww", lines);
+    GEDCOMOUT window;
+    EXPECT_EQ(1, ui->beeps);
+    ASSERT_EQ(1u, ui->messages.size());
+    EXPECT_EQ("Language file damaged.", ui->messages[0].text);
+    EXPECT_EQ("Include mailing addresses ", window.AddressCHK->text().toStdString());
+    EXPECT_EQ("", window.windowTitle().toStdString());
+}
+
+TEST_F(ExportLanguageTest, F8SwitchesOnlyBetweenLine819AndInternalNotes)
+{
+    line(818) = "";
+    language.write("Test.kww", lines);
+    GEDCOMOUT window;
+    window.Form_KeyDown(119, 0);
+    EXPECT_EQ(MSG[758], window.MessageCHK->text().toStdString());
+    EXPECT_EQ(GedInternalNotesOnly, GedOptions[10]);
+    window.Form_KeyDown(119, 0);
+    EXPECT_EQ("L819", window.MessageCHK->text().toStdString());
+    EXPECT_EQ(GedNotes, GedOptions[10]);
+
+    line(818) = "L818";
+    language.write("Test.kww", lines);
+    GEDCOMOUT older;
+    GedOptions[10] = GedNotes;
+    older.Form_KeyDown(119, 0);
+    EXPECT_EQ("Include notes", older.MessageCHK->text().toStdString());
+    EXPECT_EQ(GedNotes, GedOptions[10]);
 }
 
 } // namespace
