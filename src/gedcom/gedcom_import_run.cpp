@@ -7,6 +7,7 @@
 #include "common/options.h"
 #include "gedcom/gedcom_import_charset.h"
 #include "gedcom/gedcom_import_tags.h"
+#include "gedcom/gedcom_notes.h"
 #include "gedcom/import_log.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
@@ -517,6 +518,8 @@ GedcomImportResult GedcomImportRun::Run()
     FirstNewPerson = NCODEMAX;
     FirstNewSource = NextSourceNumber;
 
+    if (!PrepareNoteTextFolder())
+        return GedcomImportResult::NoTextFolder;
     RecordCursor cursor(s.file);
     if (!cursor.isOpen()) {
         ui().msgBox("Error trying to open file: " + s.file.string(), vbOKOnly);

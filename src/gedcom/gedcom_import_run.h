@@ -127,6 +127,7 @@ enum class GedcomImportResult {
     Stopped,        // a handler asked to stop, or the user said to; nothing was kept
     WriteFailed,    // a write or the commit failed; nothing was kept
     CannotOpenFile, // the GEDCOM file could not be read
+    NoTextFolder,   // the folder for notes kept as text files is missing and was not made
 };
 
 class GedcomImportRun {

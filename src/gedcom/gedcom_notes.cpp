@@ -4,9 +4,12 @@
 
 #include "common/error_trap.h"
 #include "common/globals.h"
+#include "common/messages.h"
 #include "common/options.h"
 #include "platform/file_lookup.h"
+#include "platform/kw_error.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 #include "record/access_state.h"
 #include "record/next_numbers.h"
 #include "record/notes.h"
@@ -274,6 +277,30 @@ std::filesystem::path NoteTextFolder()
     default:
         return DataPath;
     }
+}
+
+bool PrepareNoteTextFolder()
+{
+    ProcTrace trace("-PrepareNoteTextFolder", GEDCOM);
+    const std::filesystem::path folder = NoteTextFolder();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (std::filesystem::is_directory(status))
+        return true;
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+        constexpr int16_t PermissionDenied = 70;
+        ui().msgBox(FolderText(folder) + "\r" + ShortWords[204] + "  " + Str(PermissionDenied) + "\r" +
+                        ErrorDescription(PermissionDenied),
+                    vbOKOnly);
+        return false;
+    }
+    if (ui().msgBox(ShortWords[202] + "\r" + UCase(FolderText(folder)), vbYesNo) != vbYes)
+        return false;
+    if (!std::filesystem::create_directories(folder, error) || error) {
+        ui().msgBox(ShortWords[203] + " " + (error ? error.message() : ErrorDescription(75)), vbOKOnly);
+        return false;
+    }
+    return true;
 }
 
 void AppendConcPiece(std::string& text, std::string_view piece)

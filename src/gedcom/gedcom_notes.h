@@ -64,6 +64,12 @@ int32_t StoreReadNote(const GedcomNote& note, char noteKind, int32_t owner);
 // The folder that holds the text files of notes, as the options name it.
 std::filesystem::path NoteTextFolder();
 
+// Makes sure the folder for notes kept as text files is there before the
+// run reads anything: a missing folder is offered for creation. False when
+// the user declined or the folder could not be made or examined (the user
+// has been told); the run then ends before it starts.
+bool PrepareNoteTextFolder();
+
 // Appends a CONC piece to a text: directly, or after one blank when the
 // option to put a blank before CONC continuations is on.
 void AppendConcPiece(std::string& text, std::string_view piece);

@@ -135,6 +135,61 @@ TEST_F(ImportRunTest, HandsEachIndividualItsLinesAndStoresThePerson)
     EXPECT_EQ(run.LoggedLineCount(), 0);
 }
 
+// Notes too long for an internal text go to files in the text folder, so a
+// missing folder is settled before the file is read: made when the user says
+// so, otherwise the run ends with nothing stored.
+TEST_F(ImportRunTest, AMissingTextFolderIsOfferedForCreationBeforeAnythingIsRead)
+{
+    const auto file = write(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME John /Smith/", "0 TRLR"}));
+    ShortWords[202] = "Create the text folder?";
+    ShortWords[203] = "The folder could not be made:";
+    const int16_t savedMode = TextFolderMode;
+    const std::string savedName = TextFolderName;
+    TextFolderMode = 2;
+    TextFolderName = "Notes";
+    const std::filesystem::path folder = db.data() / "Notes";
+
+    struct Case {
+        const char* what;
+        bool fileInTheWay;
+        int answer;
+        GedcomImportResult result;
+        std::string secondMessage;
+    };
+    const Case cases[] = {
+        {"declined", false, vbNo, GedcomImportResult::NoTextFolder, ""},
+        {"a file has the folder's name", true, vbYes, GedcomImportResult::NoTextFolder,
+         "The folder could not be made:"},
+        {"made", false, vbYes, GedcomImportResult::Completed, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        if (c.fileInTheWay)
+            std::ofstream(folder) << "not a folder";
+        ui->messages.clear();
+        ui->answerMsgBox(c.answer);
+        GedcomImportRun run(file, recordingHandlers());
+        EXPECT_EQ(run.Run(), c.result);
+        ASSERT_FALSE(ui->messages.empty());
+        EXPECT_EQ(ui->messages[0].text, "Create the text folder?\r" + UCase(FolderText(folder)));
+        if (!c.secondMessage.empty()) {
+            ASSERT_EQ(ui->messages.size(), 2u);
+            EXPECT_EQ(ui->messages[1].text.rfind(c.secondMessage, 0), 0u) << ui->messages[1].text;
+        }
+        const bool completed = c.result == GedcomImportResult::Completed;
+        EXPECT_EQ(std::filesystem::is_directory(folder), completed);
+        EXPECT_EQ(persons.size(), completed ? 1u : 0u);
+    }
+    // A folder that is there asks nothing.
+    ui->messages.clear();
+    GedcomImportRun again(file, recordingHandlers());
+    EXPECT_EQ(again.Run(), GedcomImportResult::Completed);
+    EXPECT_TRUE(ui->messages.empty());
+    TextFolderMode = savedMode;
+    TextFolderName = savedName;
+}
+
 TEST_F(ImportRunTest, LinesReachTheHandlerInTheDatabaseCodePage)
 {
     GedCharSetChoice = GedcomUtf8;

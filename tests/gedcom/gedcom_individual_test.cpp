@@ -692,12 +692,15 @@ TEST_F(IndividualImportTest, TextFilesOfNotesNeverReplaceAnotherFile)
     EXPECT_EQ(FileText(folder / "P1_4.TXT"), std::string(22200, 'b') + "\r\n");
 }
 
-TEST_F(IndividualImportTest, ALongNoteWithoutATextFolderIsKeptCutAsAnInternalText)
+// The note link holds the file's path, so a file whose path would not fit
+// cannot be linked: the note stays in the database, cut to an internal text.
+TEST_F(IndividualImportTest, ALongNoteWhoseFileCannotBeLinkedIsKeptCutAsAnInternalText)
 {
     const int16_t savedMode = TextFolderMode;
     const std::string savedName = TextFolderName;
     TextFolderMode = 2;
-    TextFolderName = "No such folder";
+    TextFolderName = std::string(150, 'n');
+    std::filesystem::create_directory(std::filesystem::path(DataPath) / TextFolderName);
     ASSERT_EQ(Import(PersonWith({LongNoteLines(22001, 'a')})), GedcomImportResult::Completed);
     TextFolderMode = savedMode;
     TextFolderName = savedName;
