@@ -72,6 +72,23 @@ constexpr int HighestEventType = 999;
 constexpr std::array<std::pair<int, int>, 7> PrivacyMessages = {
     {{6219, 0}, {6220, 6221}, {6222, 6223}, {6224, 6225}, {6226, 6227}, {7371, 7372}, {7373, 7374}}};
 
+// The privacy list of a language file that does not translate its messages:
+// entries above 0 are message numbers, the rest English texts.
+constexpr const char* UntranslatedPrivacyMessage = "Show name, but say 'Details excluded' for";
+const std::array<std::pair<int, const char*>, 7> UntranslatedPrivacyItems = {{
+    {0, "Show details for living people"},
+    {45, ""},
+    {637, ""},
+    {0, "Show name, but blank out the details for living people under the age of:"},
+    {0, "Change name to 'Living' and blank out the details if under the age of:"},
+    {0, "Show name, but blank out the details (even if dead) if born in the last how many years:"},
+    {0, "Change name to 'Private' and blank out the details if born in the last how many years:"},
+}};
+
+// Scripts whose letters the UTF-8 export is known to write correctly.
+constexpr std::array<int16_t, 4> Utf8TestedScripts = {238, 177, 178, 186};
+constexpr int Utf8Button = 3;
+
 // The charset buttons by index (0 DOS, 1 Windows, 2 ANSEL, 3 UTF-8) and the
 // character set of the file and saved code each stands for.
 constexpr std::array<int16_t, 4> CharsetOfButton = {GedcomIbmPc, GedcomWindows, GedcomAnsel, GedcomUtf8};
@@ -229,6 +246,11 @@ void GEDCOMOUT::connectEvents()
     connect(MessageCHK, &QCheckBox::clicked, this, &GEDCOMOUT::MessageCHK_Click);
     connect(MessSelect, &QCheckBox::clicked, this, &GEDCOMOUT::MessSelect_Click);
     connect(ConvertEnglish, &QCheckBox::clicked, this, &GEDCOMOUT::ConvertEnglish_Click);
+    for (std::size_t i = 0; i < CharsetOPT.size(); ++i)
+        connect(CharsetOPT[i], &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen)
+                CharsetOPT_Click(static_cast<int>(i));
+        });
     connect(Command3, &QPushButton::clicked, this, &GEDCOMOUT::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &GEDCOMOUT::Command4_Click);
     connect(Command7, &QPushButton::clicked, this, &GEDCOMOUT::Command7_Click);
@@ -242,9 +264,14 @@ void GEDCOMOUT::fillPrivacyList()
 {
     const QSignalBlocker block(ComboExcludeLiving);
     ComboExcludeLiving->clear();
-    for (const auto& [first, second] : PrivacyMessages) {
-        const std::string text = second == 0 ? MSG[first] : MSG[first] + " " + MSG[second];
-        ComboExcludeLiving->addItem(toQt(text));
+    if (LanguageFile != "ENGLISH.KWW" && MSG[6220] == UntranslatedPrivacyMessage) {
+        for (const auto& [message, english] : UntranslatedPrivacyItems)
+            ComboExcludeLiving->addItem(toQt(message > 0 ? MSG[static_cast<std::size_t>(message)] : english));
+    } else {
+        for (const auto& [first, second] : PrivacyMessages) {
+            const std::string text = second == 0 ? MSG[first] : MSG[first] + " " + MSG[second];
+            ComboExcludeLiving->addItem(toQt(text));
+        }
     }
     ComboExcludeLiving->setCurrentIndex(0);
 }
@@ -447,6 +474,15 @@ void GEDCOMOUT::MessSelect_Click()
 }
 
 void GEDCOMOUT::ConvertEnglish_Click() { GedDatesToEnglish = ConvertEnglish->isChecked() ? 1 : 0; }
+
+// UTF-8 for a script it has not been tried with earns a warning.
+void GEDCOMOUT::CharsetOPT_Click(int index)
+{
+    if (index != Utf8Button || ScriptCharset < 1)
+        return;
+    if (std::find(Utf8TestedScripts.begin(), Utf8TestedScripts.end(), ScriptCharset) == Utf8TestedScripts.end())
+        ui().msgBox(MSG[6108] + " " + MSG[6109] + " " + MSG[6110], vbOKOnly);
+}
 
 void GEDCOMOUT::CommandMaximum_Click()
 {

@@ -44,6 +44,7 @@ public:
     void MessageCHK_Click();
     void MessSelect_Click();
     void ConvertEnglish_Click();
+    void CharsetOPT_Click(int index);
     void Command3_Click();
     void Command4_Click();
     void Command7_Click();

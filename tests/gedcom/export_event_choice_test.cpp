@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/language_fixture.h"
 #include "common/messages.h"
+#include "common/options.h"
 #include "gedcom/gedcom_import_run.h"
 #include "record/event_records.h"
 #include "record/other_records.h"
@@ -17,6 +18,7 @@
 #include "ui/gedcomout_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -460,6 +462,62 @@ TEST_F(ExportLanguageTest, F8SwitchesOnlyBetweenLine819AndInternalNotes)
     older.Form_KeyDown(119, 0);
     EXPECT_EQ("Include notes", older.MessageCHK->text().toStdString());
     EXPECT_EQ(GedNotes, GedOptions[10]);
+}
+
+TEST_F(ExportLanguageTest, PrivacyListOfALanguageThatDoesNotTranslateIt)
+{
+    const std::string english = "Show name, but say 'Details excluded' for";
+    MSG[45] = "M45";
+    MSG[637] = "M637";
+    MSG[6221] = "M6221";
+    struct Case {
+        const char* file;
+        std::string message6220;
+        std::string item1, item3;
+    };
+    const Case cases[] = {
+        {"ENGLISH.KWW", english, english + " M6221", ""},
+        {"English.kww", english, "M45", "Show name, but blank out the details for living people under the age of:"},
+        {"German.kww", english, "M45", "Show name, but blank out the details for living people under the age of:"},
+        {"German.kww", "Name zeigen", "Name zeigen M6221", ""},
+    };
+    for (const Case& c : cases) {
+        LanguageFile = c.file;
+        MSG[6220] = c.message6220;
+        GEDCOMOUT window;
+        ASSERT_EQ(7, window.ComboExcludeLiving->count()) << c.file;
+        EXPECT_EQ(c.item1, window.ComboExcludeLiving->itemText(1).toStdString()) << c.file << " " << c.message6220;
+        if (!c.item3.empty()) {
+            EXPECT_EQ(c.item3, window.ComboExcludeLiving->itemText(3).toStdString()) << c.file;
+        }
+    }
+    for (int message : {45, 637, 6220, 6221})
+        MSG[static_cast<std::size_t>(message)].clear();
+}
+
+TEST_F(ExportLanguageTest, Utf8WarnsForScriptsItWasNotTriedWith)
+{
+    const int16_t savedScript = ScriptCharset;
+    MSG[6108] = "M6108";
+    MSG[6109] = "M6109";
+    MSG[6110] = "M6110";
+    struct Case {
+        int16_t script;
+        bool warned;
+    };
+    for (const Case& c : {Case{0, false}, Case{204, true}, Case{238, false}, Case{186, false}}) {
+        ScriptCharset = c.script;
+        ui->messages.clear();
+        GEDCOMOUT window;
+        window.CharsetOPT[3]->setChecked(true);
+        EXPECT_EQ(c.warned ? 1u : 0u, ui->messages.size()) << c.script;
+        if (c.warned && !ui->messages.empty()) {
+            EXPECT_EQ("M6108 M6109 M6110", ui->messages[0].text);
+        }
+    }
+    ScriptCharset = savedScript;
+    for (int message : {6108, 6109, 6110})
+        MSG[static_cast<std::size_t>(message)].clear();
 }
 
 } // namespace
