@@ -18,6 +18,7 @@
 #include "record/next_numbers.h"
 #include "record/record_ops.h"
 #include "record/access_state.h"
+#include "ui/main_window_geometry.h"
 #include "ui/note_select_gedcom.h"
 #include "ui/source_select_gedcom.h"
 #include "ui/submit_form.h"
@@ -49,6 +50,10 @@ namespace {
 constexpr const char* GEDCOMOUT_FILE = "GedcomOut";
 constexpr std::string_view EnglishMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 constexpr int FirstTextLine = 742;
+// A main window at most this size places the window at the top left.
+constexpr double SmallMainWidth = 9500, SmallMainHeight = 7100;
+constexpr double MaximisedHeightLoss = 120;
+constexpr double PanelLeft = 240;
 // The caption of the notes box while only internal notes are exported.
 constexpr int InternalNotesMessage = 758;
 
@@ -286,6 +291,7 @@ const std::string& GEDCOMOUT::Line(int line) const
 void GEDCOMOUT::Form_Load()
 {
     ProcTrace trace("+Form_Load", GEDCOMOUT_FILE);
+    placeOverMainWindow();
     GedCharset = GedcomAnsel;
     GedDatesToEnglish = UCase(Left(MonthNames, 36)) != EnglishMonths ? 1 : 0;
     ConvertEnglish->setChecked(GedDatesToEnglish == 1);
@@ -301,6 +307,19 @@ void GEDCOMOUT::Form_Load()
     WindowReady = 2;
     WriteGed();
     ConvertEnglish->setText(toQt(Line(846)));
+}
+
+// Over the main window and as large as it; at the top left when it is small.
+void GEDCOMOUT::placeOverMainWindow()
+{
+    if (!windows().isLoaded("KWMain"))
+        return;
+    const MainGeometry main = MainWindowGeometry();
+    const bool small = main.width <= SmallMainWidth || main.height <= SmallMainHeight;
+    SetTwips(this, small || main.left <= 5 ? 0 : main.left, small || main.top <= 5 ? 0 : main.top,
+             main.maximized ? main.innerWidth : main.width,
+             main.maximized ? main.height - MaximisedHeightLoss : main.height);
+    SetTwipsLeft(pic, PanelLeft);
 }
 
 // The captions of the chosen language; without its block the window keeps

@@ -123,6 +123,7 @@ private:
     void connectEvents();
     void fillPrivacyList();
     void createEventPanel();
+    void placeOverMainWindow();
     void loadLanguageBlock();
     void setFrameCaption();
     void takeChoices();

@@ -12,6 +12,8 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "gedcom/gedcom_import_run.h"
+#include "platform/geometry.h"
+#include "platform/window_registry.h"
 #include "record/event_records.h"
 #include "record/other_records.h"
 #include "support/qt_app.h"
@@ -518,6 +520,30 @@ TEST_F(ExportLanguageTest, Utf8WarnsForScriptsItWasNotTriedWith)
     ScriptCharset = savedScript;
     for (int message : {6108, 6109, 6110})
         MSG[static_cast<std::size_t>(message)].clear();
+}
+
+TEST_F(ExportLanguageTest, TheWindowTakesThePlaceAndSizeOfTheMainWindow)
+{
+    QWidget main;
+    windows().add("KWMain", &main);
+    struct Case {
+        double left, top, width, height;
+        double windowLeft, windowTop;
+    };
+    const Case cases[] = {
+        {300, 450, 12000, 9000, 300, 450},
+        {3, 450, 12000, 9000, 0, 450},
+        {300, 450, 9500, 9000, 0, 0},
+        {300, 450, 12000, 7100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetTwips(&main, c.left, c.top, c.width, c.height);
+        GEDCOMOUT window;
+        EXPECT_EQ(c.windowLeft, TwipsLeft(&window)) << c.left << " " << c.width << "x" << c.height;
+        EXPECT_EQ(c.windowTop, TwipsTop(&window)) << c.top << " " << c.width << "x" << c.height;
+        EXPECT_EQ(c.width, TwipsWidth(&window));
+        EXPECT_EQ(c.height, TwipsHeight(&window));
+    }
 }
 
 } // namespace
