@@ -21,9 +21,14 @@ constexpr const char* FileSignature = "KW6 record manager 1";
 // How long a write waits for a lock held by another program.
 constexpr int BusyTimeoutMs = 5000;
 // Per connection: commits reach the disk at checkpoints (WAL keeps them
-// crash-safe); reads go through a memory map, with a page cache for writes.
+// crash-safe). Reads go through a page cache of 4 MB and no memory map: a
+// database has nine files open at once, and a long run over all of them (an
+// export, an import) kept every mapped page it touched resident: at 100,000
+// persons the export peaked at 230 MB with a map and 35 MB without. The price:
+// a walk along a key reads about twice as slowly, a keyed read of one record
+// 10 to 30 per cent.
 constexpr const char* ConnectionSettings =
-    "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456";
+    "PRAGMA synchronous=NORMAL; PRAGMA cache_size=-4096; PRAGMA mmap_size=0";
 
 std::string KeyColumn(int key)
 {
