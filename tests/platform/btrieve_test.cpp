@@ -898,8 +898,9 @@ TEST_F(RecordManagerTest, WritesDuringASnapshotAreStoredAsWithoutIt)
                 if (c.guarded)
                     unit.emplace();
                 ASSERT_EQ(persons.write(B_INSERT, Person(2, "During")), B_OK);
-                if (c.guardCommits)
+                if (c.guardCommits) {
                     EXPECT_TRUE(unit->commit());
+                }
             }
             EXPECT_EQ(RowsSeenByAnotherConnection(path(name.c_str())), c.storedAtOnce);
             // The next read starts a new snapshot, which holds the write.
