@@ -12,6 +12,7 @@
 #include "record/record_clear.h"
 
 #include <map>
+#include <vector>
 
 namespace kw {
 
@@ -32,7 +33,8 @@ constexpr char NoteOfMedia = '2';
 struct GedcomObject {
     std::string file;
     std::string title;
-    std::string note;
+    // Each NOTE line under the object is a note of its own, an empty one written in the line included.
+    std::vector<GedcomNote> notes;
     bool primary = false;
 };
 
@@ -69,7 +71,7 @@ GedcomObject ReadObjectLines(GedcomImportRun& run, GedcomLineCursor& cursor, int
         } else if (is(line, "TITL")) {
             object.title = Trim(Mid(line, 8, TitleWidth));
         } else if (is(line, "NOTE")) {
-            object.note = ReadNoteText(run, cursor, line[0] - '0');
+            object.notes.push_back(ReadNote(run, cursor, line[0] - '0'));
             continue;
         } else if (is(line, "_PRIM Y")) {
             object.primary = true;
@@ -100,8 +102,8 @@ int32_t WriteObject(const GedcomObject& object, char ownerKind, int32_t owner)
     if (!InsertOther())
         return 0;
     sequence = FieldNumber(OtherRec.Sequence().view()) + 1;
-    if (!Trim(object.note).empty())
-        StoreNote(object.note, picture ? NoteOfPicture : NoteOfMedia, number);
+    for (const GedcomNote& note : object.notes)
+        StoreReadNote(note, picture ? NoteOfPicture : NoteOfMedia, number);
     return number;
 }
 

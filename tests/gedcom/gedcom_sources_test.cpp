@@ -573,6 +573,32 @@ TEST_F(ObjectImportTest, ObjectsBecomePicturesOrMediaFilesStoredAsNamesOnly)
     EXPECT_TRUE(ui_->openedDocuments.empty());
 }
 
+// Every NOTE line under an object is kept, an empty one written in the line
+// included, as the notes of persons and events are.
+TEST_F(ObjectImportTest, EachNoteOfAnObjectIsKept)
+{
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {{"2 NOTE"}, {""}},
+        {{"2 NOTE First", "2 TITL Letter", "2 NOTE Second"}, {"First", "Second"}},
+    };
+    GedOptions[1] = 22;
+    for (const auto& c : cases) {
+        std::vector<std::string> lines{"0 @I1@ INDI", "1 NAME Ann /Lee/", "1 OBJE", "2 FILE letter.pdf"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const std::size_t before = AllRecords(DbFile::Other, OtherRec).size();
+        ASSERT_EQ(Import(lines), GedcomImportResult::Completed);
+        const std::vector<OtherRecord> records = AllRecords(DbFile::Other, OtherRec);
+        std::vector<std::string> notes;
+        for (std::size_t n = before; n < records.size(); ++n)
+            if (records[n].OwnerKind().view() == "2")
+                notes.push_back(NoteText(records[n].NoteNumber().view()));
+        EXPECT_EQ(notes, c.notes) << c.lines.back();
+    }
+}
+
 TEST_F(ObjectImportTest, PicturesCountTheirSequenceAndAreLeftOutWhenNotWanted)
 {
     GedOptions[1] = 22;
