@@ -115,19 +115,10 @@ void GedcomExport::writeChildren(int32_t f, const MarriageRecord& marriage)
 
 void GedcomExport::writeFamilyEvents(int32_t f)
 {
-    const std::vector<int16_t> customs(
-        FamilyCustomEventList.begin() + 1,
-        FamilyCustomEventList.begin() + 1 + std::clamp<int>(FamilyCustomEventCount, 0, 100));
     for (const EventRecord& event : EventItems(OwnerFamily, f)) {
-        if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, customs, GenericFamilyEvent)))
+        if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, familyCustoms_, GenericFamilyEvent)))
             continue;
-        std::string place;
-        std::optional<LocationRecord> loc;
-        if (!event.LocationNumber().isBlank()) {
-            loc = ReadLocationCopy(event.LocationNumber().str());
-            if (loc)
-                place = RTrim(loc->PlaceName().view());
-        }
+        const auto [place, loc] = eventPlace(event);
         if (!eventWorthWriting(event, place, Married, Divorced, Engaged))
             continue;
         const int type = FieldNumber(event.EventType().view());

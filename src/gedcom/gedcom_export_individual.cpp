@@ -214,6 +214,15 @@ int GedcomExport::selectionType(const EventRecord& event, const std::vector<int1
     return type;
 }
 
+std::pair<std::string, std::optional<LocationRecord>> GedcomExport::eventPlace(const EventRecord& event) const
+{
+    if (event.LocationNumber().isBlank())
+        return {};
+    std::optional<LocationRecord> loc = ReadLocationCopy(event.LocationNumber().str());
+    std::string place = loc ? RTrim(loc->PlaceName().view()) : std::string();
+    return {std::move(place), std::move(loc)};
+}
+
 bool GedcomExport::eventWorthWriting(const EventRecord& event, const std::string& place, int selfStanding1,
                                      int selfStanding2, int selfStanding3)
 {
@@ -244,18 +253,10 @@ void GedcomExport::writeIndividualEvents(int32_t n, const std::vector<OtherRecor
                 break;
             }
     }
-    const std::vector<int16_t> customs(CustomEventList.begin() + 1,
-                                       CustomEventList.begin() + 1 + std::clamp<int>(CustomEventCount, 0, 200));
     for (const EventRecord& event : EventItems(OwnerPerson, n)) {
-        if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, customs, GenericEvent)))
+        if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, personCustoms_, GenericEvent)))
             continue;
-        std::string place;
-        std::optional<LocationRecord> loc;
-        if (!event.LocationNumber().isBlank()) {
-            loc = ReadLocationCopy(event.LocationNumber().str());
-            if (loc)
-                place = RTrim(loc->PlaceName().view());
-        }
+        const auto [place, loc] = eventPlace(event);
         if (!eventWorthWriting(event, place, NotLiving, NeverMarried, NotLiving))
             continue;
         const int type = TypeOf(event.EventType());

@@ -3,6 +3,7 @@
 #include "app/about_texts.h"
 #include "common/dates.h"
 #include "common/error_trap.h"
+#include "common/event_names.h"
 #include "common/messages.h"
 #include "gedcom/gedcom_export_dates.h"
 #include "gedcom/gedcom_export_reading.h"
@@ -94,6 +95,10 @@ void GedcomExport::writeAll()
     repositoryState_.assign(static_cast<std::size_t>(std::max(NextMailNumber, 1)) + 1, 0);
     usedSources_.assign(sourceState_.size(), false);
     usedRepositories_.assign(repositoryState_.size(), false);
+    personCustoms_.assign(CustomEventList.begin() + 1,
+                          CustomEventList.begin() + 1 + std::clamp<int>(CustomEventCount, 0, 200));
+    familyCustoms_.assign(FamilyCustomEventList.begin() + 1,
+                          FamilyCustomEventList.begin() + 1 + std::clamp<int>(FamilyCustomEventCount, 0, 100));
     if (on(1) || on(3)) {
         pictureList_.open(settings_.pictureList, std::ios::binary | std::ios::trunc);
         pictureListOpen_ = pictureList_.is_open();

@@ -79,6 +79,8 @@ private:
     bool eventWorthWriting(const EventRecord& event, const std::string& place, int selfStanding1,
                            int selfStanding2, int selfStanding3);
     int selectionType(const EventRecord& event, const std::vector<int16_t>& customs, int generic) const;
+    // The event's place name and its location record, when it has one.
+    std::pair<std::string, std::optional<LocationRecord>> eventPlace(const EventRecord& event) const;
     void writeEventAttachments(const EventRecord& event, const std::string& cause);
     void writeFacts(const std::vector<OtherRecord>& facts, bool family);
     bool factWorthWriting(const OtherRecord& fact, bool family) const;
@@ -145,6 +147,8 @@ private:
     // Witness person and witness record, in person order.
     std::vector<std::pair<int32_t, int32_t>> witnessLinks_;
     std::size_t witnessAt_ = 0;
+    // The person and family custom events matched by name, taken once per run.
+    std::vector<int16_t> personCustoms_, familyCustoms_;
     RecordOwners citationOwners_, linkOwners_;
     char itemsOwnerKind_ = ' ';
     int32_t itemsOwner_ = -1;
