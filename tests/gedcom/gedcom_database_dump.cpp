@@ -1,6 +1,12 @@
 #include "gedcom_database_dump.h"
 
+#include "common/globals.h"
+#include "common/language_tables.h"
+#include "common/messages.h"
+#include "common/options.h"
+#include "gedcom/gedcom_import_dispatch.h"
 #include "platform/codepage.h"
+#include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/file_specs.h"
@@ -97,6 +103,39 @@ void ExpectMatchesGolden(const std::string& text, const std::string& goldenName)
     std::ostringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(text, expected.str()) << "differs from " << file;
+}
+
+void PrepareGoldenImport()
+{
+    LoadEnglishMessages();
+    TodayStamp = "20240105   ";
+    MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    ShortWords[205] = "Gedcom file:";
+    ShortWords[206] = "Database:";
+    KeepGedcomNumbers = 0;
+}
+
+GedcomImportResult ImportGoldenFile(const std::string& gedcomName, const GoldenImportInspector& inspect)
+{
+    const std::filesystem::path source = GoldenFolder() / gedcomName;
+    const std::filesystem::path file = std::filesystem::path(DataPath) / source.filename();
+    std::filesystem::copy_file(source, file);
+    GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
+    if (scan.Scan(file) != GedcomPreScan::Outcome::Accepted) {
+        ADD_FAILURE() << "the pre-scan refused " << gedcomName;
+        return GedcomImportResult::CannotOpenFile;
+    }
+    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
+    run.SetRecordIndex(scan.RecordIndex);
+    const GedcomImportResult result = run.Run();
+    if (inspect)
+        inspect(scan, run, result);
+    return result;
+}
+
+void ExpectImportLogMatchesGolden(const std::string& goldenName)
+{
+    ExpectMatchesGolden(ReadTextFile(FindFile(DataPath, "GED.LST"), DataPath, "<data>/"), goldenName);
 }
 
 } // namespace kw::test

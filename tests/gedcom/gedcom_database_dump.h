@@ -3,7 +3,11 @@
 // should have written: every record of the nine files in key order, every
 // field that is not blank on its own line, texts shown in UTF-8.
 
+#include "gedcom/gedcom_import_prescan.h"
+#include "gedcom/gedcom_import_run.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kw::test {
@@ -21,5 +25,18 @@ void ExpectMatchesGolden(const std::string& text, const std::string& goldenName)
 
 // The folder of the golden files and of their GEDCOM inputs.
 std::filesystem::path GoldenFolder();
+
+// The language texts, day and number rule every golden import runs with.
+void PrepareGoldenImport();
+
+// Imports the golden GEDCOM file of that name (relative to GoldenFolder())
+// into the open test database as the import window does: the pre-scan, then
+// the run with the program's handlers and the pre-scan's record index.
+// `inspect`, when given, sees the scan and the run once it has ended.
+using GoldenImportInspector = std::function<void(const GedcomPreScan&, const GedcomImportRun&, GedcomImportResult)>;
+GedcomImportResult ImportGoldenFile(const std::string& gedcomName, const GoldenImportInspector& inspect = {});
+
+// Compares GED.LST of the data folder with the expected log of that name.
+void ExpectImportLogMatchesGolden(const std::string& goldenName);
 
 } // namespace kw::test

@@ -9,10 +9,8 @@
 #include "common/language_tables.h"
 #include "common/messages.h"
 #include "common/options.h"
-#include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
-#include "platform/file_lookup.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
 
@@ -46,23 +44,15 @@ TEST(GoldenImportTest, SmallFamilyFile)
 {
     test::ScopedScriptedUi ui;
     test::TempDatabase db;
-    LoadEnglishMessages();
-    TodayStamp = "20240105   ";
-    MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    ShortWords[205] = "Gedcom file:";
-    ShortWords[206] = "Database:";
-    KeepGedcomNumbers = 0;
-    const std::filesystem::path file = db.data() / "family.ged";
-    std::filesystem::copy_file(test::GoldenFolder() / "family.ged", file);
+    test::PrepareGoldenImport();
+    std::string summary;
+    test::ImportGoldenFile("family.ged", [&summary](const GedcomPreScan& scan, const GedcomImportRun& run,
+                                                    GedcomImportResult result) {
+        summary = ScanSummary(scan, run, result);
+    });
 
-    GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
-    ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
-    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
-    run.SetRecordIndex(scan.RecordIndex);
-    const GedcomImportResult result = run.Run();
-
-    test::ExpectMatchesGolden(ScanSummary(scan, run, result) + test::DumpDatabase(), "family.dump");
-    test::ExpectMatchesGolden(test::ReadTextFile(FindFile(DataPath, "GED.LST"), DataPath, "<data>/"), "family.lst");
+    test::ExpectMatchesGolden(summary + test::DumpDatabase(), "family.dump");
+    test::ExpectImportLogMatchesGolden("family.lst");
     for (const auto& message : ui->messages)
         ADD_FAILURE() << "message shown: " << message.text;
 }
