@@ -64,13 +64,7 @@ FamilyImportTest::~FamilyImportTest()
 GedcomImportResult FamilyImportTest::Import(const std::vector<std::string>& records, GedcomRecordHandler individual)
 {
     const std::filesystem::path file = db_.data() / "family.ged";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << "0 HEAD\r\n1 CHAR ANSI\r\n";
-        for (const std::string& line : records)
-            out << line << "\r\n";
-        out << "0 TRLR\r\n";
-    }
+    test::WriteGedcomFile(file, records);
     GedcomImportHandlers handlers;
     handlers.runStart = [](GedcomImportRun& run) {
         StartIndividualImport(run);

@@ -5,6 +5,8 @@
 #include "record/access_state.h"
 #include "record/notes.h"
 
+#include <fstream>
+
 namespace kw::test {
 
 GedcomRecordIndex RecordIndexOf(const std::filesystem::path& file)
@@ -24,6 +26,15 @@ std::string NoteText(std::string_view number)
     MessageKey = RSet(Trim(number), 8);
     ReadMessage();
     return RTrim(MessageText);
+}
+
+void WriteGedcomFile(const std::filesystem::path& file, const std::vector<std::string>& records)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << "0 HEAD\r\n1 CHAR ANSI\r\n";
+    for (const std::string& line : records)
+        out << line << "\r\n";
+    out << "0 TRLR\r\n";
 }
 
 } // namespace kw::test

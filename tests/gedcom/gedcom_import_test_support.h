@@ -7,12 +7,17 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::test {
 
 // Where each level-0 record with an id starts in the file, as the pre-scan
 // finds it, without the pre-scan's other findings.
 GedcomRecordIndex RecordIndexOf(const std::filesystem::path& file);
+
+// Writes a GEDCOM file of the given record lines between a header (Windows
+// characters) and a trailer, with CR LF line ends.
+void WriteGedcomFile(const std::filesystem::path& file, const std::vector<std::string>& records);
 
 // The text of the note whose number a field holds, without trailing blanks.
 std::string NoteText(std::string_view number);

@@ -66,13 +66,7 @@ protected:
     GedcomImportResult Import(const std::vector<std::string>& records, GedcomRecordHandler individual = ImportIndividual)
     {
         const std::filesystem::path file = db_.data() / "family.ged";
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out << "0 HEAD\r\n1 CHAR ANSI\r\n";
-            for (const std::string& line : records)
-                out << line << "\r\n";
-            out << "0 TRLR\r\n";
-        }
+        test::WriteGedcomFile(file, records);
         GedcomImportHandlers handlers;
         handlers.runStart = StartIndividualImport;
         handlers.individual = std::move(individual);

@@ -62,13 +62,7 @@ protected:
     GedcomImportResult Import(const std::vector<std::string>& lines)
     {
         const std::filesystem::path file = db_.data() / "sources.ged";
-        {
-            std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out << "0 HEAD\r\n1 CHAR ANSI\r\n";
-            for (const std::string& line : lines)
-                out << line << "\r\n";
-            out << "0 TRLR\r\n";
-        }
+        test::WriteGedcomFile(file, lines);
         GedcomImportHandlers handlers;
         handlers.runStart = StartIndividualImport;
         handlers.individual = ImportIndividual;
