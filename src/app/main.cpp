@@ -6,8 +6,8 @@
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
-#include "ui/lang_form.h"
-#include "ui/sorting_form.h"
+#include "options/lang_form.h"
+#include "options/sorting_form.h"
 
 #include <QApplication>
 

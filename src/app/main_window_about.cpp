@@ -1,4 +1,4 @@
-#include "app/about_texts.h"
+#include "common/about_texts.h"
 #include "app/main_window.h"
 
 #include "common/error_trap.h"
@@ -11,7 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "ui/msgboxj15_form.h"
+#include "dialogs/msgboxj15_form.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/about_texts.h"
+#include "common/about_texts.h"
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"

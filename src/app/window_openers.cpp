@@ -1,8 +1,8 @@
 #include "app/window_openers.h"
 
-#include "gedcom/gedcom_import_dialog.h"
-#include "ui/gedcomout_form.h"
-#include "ui/options_form.h"
+#include "gedcom/gedcomin_form.h"
+#include "gedcom/gedcomout_form.h"
+#include "options/options_form.h"
 
 #include <map>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "common/error_trap.h"
 
-#include "common/error_report_form.h"
+#include "dialogs/error_report_form.h"
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/options.h"

@@ -6,7 +6,7 @@
 #include "common/collation_keys.h"
 #include "common/globals.h"
 #include "common/messages.h"
-#include "common/relatives_list.h"
+#include "domain/relatives_list.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 

@@ -1,6 +1,6 @@
 #include "gedcom/gedcom_export_run.h"
 
-#include "app/about_texts.h"
+#include "common/about_texts.h"
 #include "common/dates.h"
 #include "common/error_trap.h"
 #include "common/event_names.h"

@@ -18,7 +18,7 @@
 #include "record/record_call.h"
 #include "record/record_clear.h"
 #include "record/record_ops.h"
-#include "ui/msgboxj12_form.h"
+#include "gedcom/msgboxj12_form.h"
 
 #include <array>
 #include <map>

@@ -11,7 +11,7 @@
 #include "record/access_state.h"
 #include "record/file_specs.h"
 #include "record/open_close.h"
-#include "ui/msgboxj15_form.h"
+#include "dialogs/msgboxj15_form.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "common/error_trap.h"
 #include "common/globals.h"
-#include "gedcom/import_log.h"
+#include "common/import_log.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"

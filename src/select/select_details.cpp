@@ -8,7 +8,7 @@
 #include "common/error_trap.h"
 #include "common/event_names.h"
 #include "common/messages.h"
-#include "common/name_forms.h"
+#include "domain/name_forms.h"
 #include "common/options.h"
 #include "platform/picture_box.h"
 #include "platform/runtime.h"

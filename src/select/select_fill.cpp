@@ -5,8 +5,8 @@
 #include "select/select_form.h"
 
 #include "common/error_trap.h"
-#include "common/name_forms.h"
-#include "common/name_split.h"
+#include "domain/name_forms.h"
+#include "domain/name_split.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"

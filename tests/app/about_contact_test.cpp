@@ -1,4 +1,4 @@
-#include "app/about_texts.h"
+#include "common/about_texts.h"
 #include "app/main_window.h"
 #include "common/globals.h"
 #include "common/language_file.h"
@@ -8,7 +8,7 @@
 #include "platform/picture_box.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
-#include "ui/msgboxj15_form.h"
+#include "dialogs/msgboxj15_form.h"
 
 #include <QAction>
 #include <QLabel>

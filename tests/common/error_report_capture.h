@@ -2,7 +2,7 @@
 // Reads the error report window as the user sees it and closes it, for tests
 // of code that reports errors.
 
-#include "common/error_report_form.h"
+#include "dialogs/error_report_form.h"
 #include "platform/codepage.h"
 #include "support/scripted_ui.h"
 

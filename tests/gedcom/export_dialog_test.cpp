@@ -5,10 +5,10 @@
 
 #include "gedcom/gedcom_import_run.h"
 #include "support/qt_app.h"
-#include "ui/gedcomout_form.h"
-#include "ui/note_select_gedcom.h"
-#include "ui/source_select_gedcom.h"
-#include "ui/submit_form.h"
+#include "gedcom/gedcomout_form.h"
+#include "gedcom/note_select_gedcom_form.h"
+#include "gedcom/source_select_gedcom_form.h"
+#include "gedcom/submit_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -17,7 +17,7 @@
 #include "record/event_records.h"
 #include "record/other_records.h"
 #include "support/qt_app.h"
-#include "ui/gedcomout_form.h"
+#include "gedcom/gedcomout_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

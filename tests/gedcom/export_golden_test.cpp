@@ -6,7 +6,7 @@
 #include "export_fixture.h"
 #include "export_pointer_check.h"
 
-#include "app/about_texts.h"
+#include "common/about_texts.h"
 #include "gedcom/gedcom_export_run.h"
 #include "platform/runtime.h"
 

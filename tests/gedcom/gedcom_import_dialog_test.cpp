@@ -1,4 +1,4 @@
-#include "gedcom/gedcom_import_dialog.h"
+#include "gedcom/gedcomin_form.h"
 
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -16,8 +16,8 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
-#include "ui/msgboxj12_form.h"
-#include "ui/msgboxj8_form.h"
+#include "gedcom/msgboxj12_form.h"
+#include "gedcom/msgboxj8_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "gedcom/gedcom_import_charset.h"
-#include "gedcom/import_log.h"
+#include "common/import_log.h"
 #include "platform/kw_error.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"

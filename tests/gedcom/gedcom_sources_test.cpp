@@ -22,7 +22,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
-#include "ui/msgboxj12_form.h"
+#include "gedcom/msgboxj12_form.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "record/person_records.h"
 #include "record/record_ops.h"
 #include "record/recovery_file.h"
-#include "ui/msgboxj12_form.h"
+#include "gedcom/msgboxj12_form.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"

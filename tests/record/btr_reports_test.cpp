@@ -9,7 +9,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
-#include "ui/msgboxj15_form.h"
+#include "dialogs/msgboxj15_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "record/notes.h"
 
 #include "common/globals.h"
-#include "gedcom/import_log.h"
+#include "common/import_log.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

@@ -1,6 +1,6 @@
 #include "record/person_records.h"
 
-#include "common/name_forms.h"
+#include "domain/name_forms.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

@@ -1,0 +1,32 @@
+#pragma once
+// "Missing source": a citation names a source the GEDCOM file does not hold.
+// The opener puts the whole text in InputPrompt. "Continue" answers
+// SignalCode 2; the other button asks for no more such notices in this
+// import (MissingSourceQuiet 1).
+
+#include "dialogs/message_box_form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kw {
+
+class msgboxj12FRM : public MessageBoxForm {
+    Q_OBJECT
+public:
+    msgboxj12FRM();
+
+    void Form_Load();
+    void OnlyOneCMD_Click();
+    void ContinueCMD_Click();
+
+    QLabel* Label1;
+    QPushButton* OnlyOneCMD;
+    QPushButton* ContinueCMD;
+
+private:
+    void createControls();
+    void connectEvents();
+};
+
+} // namespace kw

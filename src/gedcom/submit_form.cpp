@@ -1,0 +1,93 @@
+#include "gedcom/submit_form.h"
+
+#include "common/error_trap.h"
+#include "common/file_utils.h"
+#include "common/globals.h"
+#include "platform/codepage.h"
+#include "platform/geometry.h"
+#include "platform/window_registry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <fstream>
+#include <string>
+
+namespace kw {
+
+namespace {
+
+constexpr const char* SUBMITFRM = "SUBMITFRM";
+constexpr std::array<const char*, 6> FieldNames = {"Name", "Address", "Address", "Address", "Phone", "Email"};
+
+} // namespace
+
+std::filesystem::path SubmitterFile() { return std::filesystem::path(ProgramPath) / "Submittr.KW"; }
+
+SubmitFRM::SubmitFRM()
+{
+    windows().add("SubmitFRM", this);
+    createControls();
+    connectEvents();
+    Form_Load();
+}
+
+SubmitFRM::~SubmitFRM() = default;
+
+void SubmitFRM::createControls()
+{
+    setWindowTitle(QStringLiteral("Submitter Information"));
+    SetTwips(this, 0, 1000, 7200, 5400);
+    Label2 = new QLabel(QStringLiteral(
+        "If you are giving the gedcom file to someone else, you may enter information below so that people may "
+        "contact you if they have any questions about the gedcom file.  If you are not giving the gedcom file to "
+        "another person, just pick Cancel."), this);
+    Label2->setWordWrap(true);
+    SetTwips(Label2, 240, 120, 6720, 1200);
+    for (std::size_t i = 0; i < Text1.size(); ++i) {
+        const double top = 1440 + 480 * static_cast<double>(i);
+        Label1[i] = new QLabel(QString::fromLatin1(FieldNames[i]), this);
+        SetTwips(Label1[i], 240, top, 1200, 315);
+        Text1[i] = new QLineEdit(this);
+        SetTwips(Text1[i], 1560, top, 5400, 315);
+    }
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    SetTwips(Command1, 1560, 4440, 1800, 495);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    SetTwips(Command2, 4080, 4440, 1800, 495);
+}
+
+void SubmitFRM::connectEvents()
+{
+    connect(Command1, &QPushButton::clicked, this, &SubmitFRM::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &SubmitFRM::Command2_Click);
+}
+
+void SubmitFRM::Form_Load()
+{
+    ProcTrace trace("+Form_Load", SUBMITFRM);
+    std::ifstream in(SubmitterFile(), std::ios::binary);
+    std::string line;
+    for (QLineEdit* box : Text1) {
+        if (!std::getline(in, line))
+            break;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        box->setText(toQt(line));
+    }
+}
+
+void SubmitFRM::Command1_Click()
+{
+    ProcTrace trace("+Command1_Click", SUBMITFRM);
+    std::string text;
+    for (const QLineEdit* box : Text1)
+        text += fromQt(box->text()) + "\r\n";
+    ReplaceFileContents(SubmitterFile(), text);
+    accept();
+}
+
+void SubmitFRM::Command2_Click() { reject(); }
+
+} // namespace kw
