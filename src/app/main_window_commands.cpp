@@ -46,14 +46,14 @@ struct CommandRow {
 // Menu items whose command is one procedure of another module.
 constexpr CommandRow Commands[] = {
     {"changelang", changelang_Click},
-    {"AddBackMNU", AddBackDeletedNumbers},
-    {"blankmnu", BlankSortAndLastNames},
-    {"rebuildkwperson", RebuildPersonsFromRecoveryFile},
-    {"CreateCustomEventsMNU", BuildCustomEventFiles},
-    {"EventSearchMNU", SearchInvalidEventNumbers},
-    {"SourceMediaMNU", ShiftImportedSourceMediaCodes},
-    {"sourcemissingMNU", ReplaceMissingSourceComments},
-    {"scrambledatesmnu", ScrambleDates},
+    {"AddBackMNU", AddBackMNU_Click},
+    {"blankmnu", blankmnu_Click},
+    {"rebuildkwperson", rebuildkwperson_Click},
+    {"CreateCustomEventsMNU", CreateCustomEventsMNU_Click},
+    {"EventSearchMNU", EventSearchMNU_Click},
+    {"SourceMediaMNU", SourceMediaMNU_Click},
+    {"sourcemissingMNU", sourcemissingMNU_Click},
+    {"scrambledatesmnu", scrambledatesmnu_Click},
 };
 
 // The language buttons all open the choice of language; none switches directly.

@@ -194,7 +194,7 @@ bool EventTypeHasName()
 
 } // namespace
 
-void BuildCustomEventFiles()
+void CreateCustomEventsMNU_Click()
 {
     if (!ConfirmBuild())
         return;
@@ -224,7 +224,7 @@ void BuildCustomEventFiles()
     OnMainWindow([](MainWindowView& view) { view.setControlVisible("RecoveryLBL2", -1, false); });
 }
 
-void SearchInvalidEventNumbers()
+void EventSearchMNU_Click()
 {
     EventKey = std::string(1, OwnerPerson) + Space(10);
     for (ReadEventPlus(); BtrStatus == B_OK; ReadEventNext())

@@ -15,10 +15,10 @@ namespace kw {
 // name is left as it was). The in-memory custom events slots get the new
 // names; the other tables follow at the next start, which the closing message
 // asks for. A file that cannot be written is reported, and then no "Done".
-void BuildCustomEventFiles();
+void CreateCustomEventsMNU_Click();
 
 // The command "Search for invalid Event numbers": a message for each event
 // (persons first, then families, in owner order) whose type has no name.
-void SearchInvalidEventNumbers();
+void EventSearchMNU_Click();
 
 } // namespace kw

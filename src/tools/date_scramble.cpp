@@ -269,7 +269,7 @@ std::string ScrambleDateText(std::string_view stored, const DateScrambleWords& w
     return shown + Left(written, static_cast<int64_t>(InternalWidth - shown.size()));
 }
 
-void ScrambleDates()
+void scrambledatesmnu_Click()
 {
     if (!ConfirmScrambling())
         return;

@@ -34,6 +34,6 @@ std::string ScrambleDateText(std::string_view stored, const DateScrambleWords& w
 // open database in one transaction. A write that fails undoes every change
 // and is reported. Ends early when StopFlag becomes 999; what was rewritten
 // until then is kept.
-void ScrambleDates();
+void scrambledatesmnu_Click();
 
 } // namespace kw

@@ -198,7 +198,7 @@ void RecoverPerson(const RecoveryRecord& recovered, int32_t number)
 
 } // namespace
 
-void AddBackDeletedNumbers()
+void AddBackMNU_Click()
 {
     const AddBackTexts texts = ReadAddBackTexts();
     ReportKind = "addback";
@@ -211,7 +211,7 @@ void AddBackDeletedNumbers()
     FindNextNumbers();
 }
 
-void BlankSortAndLastNames()
+void blankmnu_Click()
 {
     if (!ConfirmBlanking())
         return;
@@ -230,7 +230,7 @@ void BlankSortAndLastNames()
     ui().msgBox("Done.  You need to pick File, Quality check next.", vbOKOnly);
 }
 
-void RebuildPersonsFromRecoveryFile()
+void rebuildkwperson_Click()
 {
     const std::optional<std::filesystem::path> path = FindExistingFile(DataPath, "kwfixfle.sav");
     if (!path) {

@@ -14,15 +14,15 @@ namespace kw {
 // number (or the word for every deleted number) until the answer is empty and
 // re-creates each deleted number asked for; ends by recomputing the next free
 // numbers.
-void AddBackDeletedNumbers();
+void AddBackMNU_Click();
 
 // The command "Blank out the Sort name and Last name", after two confirmations.
-void BlankSortAndLastNames();
+void blankmnu_Click();
 
 // The command "rebuild kwperson from kwfixfle.sav": every person of the
 // recovery file whose number the person file does not hold is stored anew
 // with its name, sex and first parent family.
-void RebuildPersonsFromRecoveryFile();
+void rebuildkwperson_Click();
 
 // The defaults of a person re-created from the recovery file, in PersonRec,
 // with the lengths and key number of the insert.

@@ -81,7 +81,7 @@ std::string FileDateText(const std::string& file)
 
 char ShiftedMediaCode(char code) { return code > '7' && code < HighestMediaCode ? static_cast<char>(code + 1) : code; }
 
-void ShiftImportedSourceMediaCodes()
+void SourceMediaMNU_Click()
 {
     ShowBackupReminder();
     const std::string question =
@@ -106,7 +106,7 @@ void ShiftImportedSourceMediaCodes()
     ui().msgBox("Done", vbOKOnly);
 }
 
-void ReplaceMissingSourceComments()
+void sourcemissingMNU_Click()
 {
     ShowBackupReminder();
     const std::string question = "This routine will change all [message missing] comments in a source to what is "

@@ -87,7 +87,7 @@ TEST_F(CustomEvents, EachNameOnceAsFirstFoundTrimmedInItsKindsFile)
     addEvent(OwnerFamily, 810, "Blessing");
     addEvent(OwnerFamily, 140, "graduation");
     confirm(vbYes);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
 
     EXPECT_EQ(contents("CustomEvents.kw"), "Graduation\r\nOrdination\r\n");
     EXPECT_EQ(contents("CustomEventsFamily.kw"), "Blessing\r\n");
@@ -108,11 +108,11 @@ TEST_F(CustomEvents, AKindWithoutNamesLeavesItsFileAndDecliningLeavesBoth)
     writeFile("CustomEventsFamily.kw", "Kept too\r\n");
     addEvent(OwnerFamily, 810, "Blessing");
     confirm(vbNo);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
     EXPECT_EQ(contents("CustomEventsFamily.kw"), "Kept too\r\n");
 
     confirm(vbYes);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
     EXPECT_EQ(contents("CustomEvents.kw"), "Kept\r\n");
     EXPECT_EQ(contents("CustomEventsFamily.kw"), "Blessing\r\n");
 }
@@ -125,7 +125,7 @@ TEST_F(CustomEvents, FortyOneNamesFillTheSlotsAndOneMoreLineWithANote)
         expected += "Custom " + std::to_string(i) + "\r\n";
     }
     confirm(vbYes);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
     EXPECT_EQ(contents("CustomEvents.kw"), expected);
     EXPECT_EQ(EventName[380], "Custom 40");
     EXPECT_EQ(CustomEventCount, 40);
@@ -139,7 +139,7 @@ TEST_F(CustomEvents, AnEmptyEventFileWritesBackTheNamesLoadedAtStart)
     LoadEnglishEvents();
     std::filesystem::remove(programFile("CustomEvents.kw"));
     confirm(vbYes);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
     EXPECT_TRUE(shown("Problem reading events"));
     EXPECT_EQ(contents("CustomEvents.kw"), "Loaded\r\n");
 }
@@ -151,7 +151,7 @@ TEST_F(CustomEvents, AFileThatCannotBeWrittenIsReportedAndNotFollowedByDone)
     addEvent(OwnerPerson, 140, "Graduation");
     addEvent(OwnerFamily, 810, "Blessing");
     confirm(vbYes);
-    BuildCustomEventFiles();
+    CreateCustomEventsMNU_Click();
     EXPECT_TRUE(shown(MSG[235] + " " + programFile("CustomEvents.kw").string() + "  Error="));
     EXPECT_FALSE(shown("Done."));
     // The other file is still written.
@@ -165,7 +165,7 @@ TEST_F(CustomEvents, SearchReportsEventsWhoseTypeHasNoName)
     addEvent(OwnerPerson, 340, "");   // the divider
     addEvent(OwnerFamily, 999, "");   // no name
     addEvent('2', 0, "");
-    SearchInvalidEventNumbers();
+    EventSearchMNU_Click();
     std::vector<std::string> texts;
     for (const auto& message : ui->messages)
         texts.push_back(message.text);

@@ -174,7 +174,7 @@ TEST_F(ScrambleDates, RewritesEventsAndTheDatedItemsOfPersonsAndFamilies)
 
     confirm(vbYes);
     QuietNotFound = 0;
-    kw::ScrambleDates();
+    kw::scrambledatesmnu_Click();
 
     EXPECT_EQ(eventDates(event), Dates("13 Feb 1899", "29 Oct 1899"));
     EXPECT_EQ(eventDates(halfReadable), Dates(" 6 Feb 1899", "sometime"));
@@ -205,7 +205,7 @@ TEST_F(ScrambleDates, RunningTwiceShiftsTwiceAndPassesOverDeletedNumbersQuietly)
 
     for (int run = 0; run < 2; ++run) {
         confirm(vbYes);
-        kw::ScrambleDates();
+        kw::scrambledatesmnu_Click();
     }
     EXPECT_EQ(otherDates(fact).first, "14 Mar 1898");
     // A text in neither readable shape is left as it is.
@@ -218,7 +218,7 @@ TEST_F(ScrambleDates, ChangesNothingUnlessTheUserConfirms)
     const int32_t anna = fx.person("Anna").id();
     const int32_t event = addEvent(OwnerPerson, anna, 1, "12 Jan 1900");
     confirm(vbNo);
-    kw::ScrambleDates();
+    kw::scrambledatesmnu_Click();
     EXPECT_EQ(eventDates(event).first, "12 Jan 1900");
     EXPECT_EQ(ui->messages.at(1).style & 0xF, vbYesNo);
 }
@@ -231,7 +231,7 @@ TEST_F(ScrambleDates, ACancelBeforeTheFirstNumberStopsBothPhases)
     const int32_t familyEvent = addEvent(OwnerFamily, family, 1, "12 Jan 1900");
     confirm(vbYes);
     StopFlag = 999;
-    kw::ScrambleDates();
+    kw::scrambledatesmnu_Click();
     EXPECT_EQ(eventDates(event).first, "12 Jan 1900");
     EXPECT_EQ(eventDates(familyEvent).first, "12 Jan 1900");
     EXPECT_EQ(StopFlag, 0);
@@ -251,7 +251,7 @@ TEST_F(ScrambleDates, AFailedWriteUndoesEveryChangeAndIsReported)
     KeyNumber = 0;
 
     confirm(vbYes);
-    kw::ScrambleDates();
+    kw::scrambledatesmnu_Click();
 
     EXPECT_EQ(eventDates(event).first, "12 Jan 1900");
     ASSERT_GE(ui->messages.size(), 4u);

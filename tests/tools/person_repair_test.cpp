@@ -61,7 +61,7 @@ TEST_F(PersonRepair, AddBackStoresAnEmptyPersonUnderTheDeletedNumberAndAsksForTh
     ui->answerInput("2");
     ui->answerInput("");
     QuietNotFound = 0;
-    AddBackDeletedNumbers();
+    AddBackMNU_Click();
 
     const auto person = stored(2);
     ASSERT_TRUE(person);
@@ -107,7 +107,7 @@ TEST_F(PersonRepair, AddBackAnswersThatEndTheCommand)
     for (const auto& [answer, message] : cases) {
         ui->messages.clear();
         ui->answerInput(answer);
-        AddBackDeletedNumbers();
+        AddBackMNU_Click();
         ASSERT_EQ(ui->messages.size(), message.empty() ? 1u : 2u) << answer;
         EXPECT_EQ(ui->messages[0].text, "Adds back deleted numbers");
         if (!message.empty()) {
@@ -124,7 +124,7 @@ TEST_F(PersonRepair, AddBackOfEveryNumberTakesTheWordInAnyCaseAndTheLanguagesNam
     fx.person("Anna Lee").number(2).id();
     fx.person("Carl Moe").number(5).id();
     ui->answerInput("tous");
-    AddBackDeletedNumbers();
+    AddBackMNU_Click();
     for (const int32_t number : {1, 3, 4})
         EXPECT_EQ(RTrim(stored(number).value_or(PersonRecord{}).FullName().view()), "libre") << number;
     EXPECT_EQ(RTrim(stored(2)->FullName().view()), "Anna Lee");
@@ -135,7 +135,7 @@ TEST_F(PersonRepair, AddBackOfEveryNumberTakesTheWordInAnyCaseAndTheLanguagesNam
     // With nothing deleted only the closing message comes.
     ui->messages.clear();
     ui->answerInput("TOUS");
-    AddBackDeletedNumbers();
+    AddBackMNU_Click();
     EXPECT_EQ(ui->messages.size(), 2u);
 }
 
@@ -148,7 +148,7 @@ TEST_F(PersonRepair, BlankingRewritesOnlyPersonsWithASurnameOrSortName)
     ui->answerMsgBox(vbOK);
     ui->answerMsgBox(vbYes);
     ui->answerMsgBox(vbYes);
-    BlankSortAndLastNames();
+    blankmnu_Click();
 
     const PersonRecord after = *stored(named);
     EXPECT_TRUE(after.Surname().isBlank());
@@ -169,7 +169,7 @@ TEST_F(PersonRepair, BlankingChangesNothingWhenEitherQuestionIsDeclined)
         ui->answerMsgBox(firstDeclined ? vbNo : vbYes);
         if (!firstDeclined)
             ui->answerMsgBox(vbNo);
-        BlankSortAndLastNames();
+        blankmnu_Click();
         EXPECT_EQ(RTrim(stored(named)->Surname().view()), "Smith");
     }
 }
@@ -208,7 +208,7 @@ TEST_F(PersonRepair, RebuildStoresThePersonsTheFileLacksFromTheirRecoveryRecords
     stored(1);
 
     ui->answerMsgBox(vbOK);
-    RebuildPersonsFromRecoveryFile();
+    rebuildkwperson_Click();
 
     EXPECT_EQ(RTrim(stored(1)->FullName().view()), "Anna Lee");
     const PersonRecord missingName = *stored(2);
@@ -240,7 +240,7 @@ TEST_F(PersonRepair, RebuildWithoutARecoveryFileSaysSo)
 {
     std::filesystem::remove(db.data() / "KWFIXFLE.SAV");
     std::filesystem::remove(db.data() / "kwfixfle.sav");
-    RebuildPersonsFromRecoveryFile();
+    rebuildkwperson_Click();
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].text, "kwfixfle.sav does not exist");
     EXPECT_EQ(ui->messages[1].text, "done");

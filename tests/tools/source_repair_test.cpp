@@ -100,7 +100,7 @@ TEST_F(SourceRepair, MediaCodesOfEarlyImportsAreShiftedOnce)
     for (int run = 0; run < 2; ++run) {
         confirm();
         test::RecordingMainView view;
-        ShiftImportedSourceMediaCodes();
+        SourceMediaMNU_Click();
         EXPECT_FALSE(view.busyPointer);
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -116,7 +116,7 @@ TEST_F(SourceRepair, DecliningTheMediaRepairChangesNothing)
     const int32_t number = addSource("Census", "2", "2", '9');
     ui->answerMsgBox(vbOK);
     ui->answerMsgBox(vbNo);
-    ShiftImportedSourceMediaCodes();
+    SourceMediaMNU_Click();
     EXPECT_EQ(source(number).MediaCode().str(), "9");
 }
 
@@ -126,7 +126,7 @@ TEST_F(SourceRepair, PlaceholderCommentsTakeTheAbbreviation)
     const int32_t other = addCommentedSource("Census", "[message missing] and more");
     const int32_t noAbbreviation = addCommentedSource("", "[message missing]");
     confirm();
-    ReplaceMissingSourceComments();
+    sourcemissingMNU_Click();
     EXPECT_EQ(noteText(placeholder), "Parish register");
     EXPECT_EQ(noteText(other), "[message missing] and more");
     EXPECT_EQ(noteText(noAbbreviation), "[message missing]");
