@@ -65,7 +65,8 @@ void LoadNumber(int32_t personNumber)
     xcode = ncode;
 }
 
-void ClearMarriagesOfSheet()
+// Entries 1 to 100 of MarriageList blank, so a one-person sheet shows no family.
+void ClearMarrListG()
 {
     std::fill(MarriageList.begin() + 1, MarriageList.begin() + 1 + MarriagesOfASheet, std::string(7, ' '));
 }
@@ -150,7 +151,7 @@ void LoadPersonFields()
     }
     ListMarriages();
     if (ReportKind == SinglePersonSheet)
-        ClearMarriagesOfSheet();
+        ClearMarrListG();
     ncode = personNumber;
 }
 

@@ -326,7 +326,7 @@ void SelectF::printParents()
         ReadPartner(father);
         p.setCurrentX(ValueLeft);
         if (motherRight)
-            fitNameToColumn(3300 - MotherLabelWidth);
+            FitNameToColumn(3300 - MotherLabelWidth);
         p.PrintOn(PersonRec.FullName());
     }
     if (mother == Blank7) {
@@ -347,7 +347,7 @@ void SelectF::printParents()
 
 // Fits the name of PersonRec into the room before `limit` twips: first in
 // regular weight, then shortened at most twice.
-void SelectF::fitNameToColumn(double limit)
+void SelectF::FitNameToColumn(double limit)
 {
     PictureBox& p = *Person[0];
     auto tooWide = [&] { return p.TextWidth(RTrim(PersonRec.FullName().view())) >= limit; };
@@ -448,7 +448,7 @@ void SelectF::printMarriageLine(int32_t shown, const std::string& sexCode)
     p.setFontBold(true);
     p.setCurrentX(ValueLeft);
 
-    fitNameToColumn(2900 - DateHeadingWidth);
+    FitNameToColumn(2900 - DateHeadingWidth);
     p.PrintOn(PersonRec.FullName());
     p.setFontBold(true);
     p.setCurrentX(SpouseDateLeft);

@@ -300,7 +300,7 @@ private:
     void printMarriages(int32_t shown, const std::vector<std::string>& marriages, const std::string& sexCode);
     void printMarriageLine(int32_t shown, const std::string& sexCode);
     void completeMarriageDate();
-    void fitNameToColumn(double limit);
+    void FitNameToColumn(double limit);
     std::string marriageLabel() const;
 
     // Lines of List1 not yet handed to it.
