@@ -145,30 +145,27 @@ void GedcomExport::writeOwnNotes(char ownerKind, int32_t owner, const std::strin
         const bool internal = StartsWith(RTrim(link.Text().view()), InternalTextMark);
         if (!internal && !family && settings_.option(10) == GedInternalNotesOnly)
             continue;
-        const auto text = noteText(link, family, missingWording);
-        if (!text)
-            continue;
-        const std::string converted = value(*text);
-        if (Trim(converted).empty())
-            continue;
-        out_.longValue("1 NOTE ", converted, 2);
-        if (sourcesOn())
-            writeOwnerCitations(2, CitedTextFile, " 0", FieldNumber(link.RecordNumber().view()));
+        if (writeLongText("1 NOTE ", noteText(link, family, missingWording), 2) && sourcesOn())
+            WriteOwnerCitations(2, CitedTextFile, " 0", FieldNumber(link.RecordNumber().view()));
     }
 }
 
-void GedcomExport::writeLinkedNotes(char ownerKind, int32_t owner, int level)
+void GedcomExport::WriteLinkedNotes(char ownerKind, int32_t owner, int level)
 {
     for (const OtherRecord& link : links(ownerKind, owner, OtherFactOrLink)) {
         if (SkippedLink(link) || !noteKindPasses(WhereOf(link)))
             continue;
-        const auto text = noteText(link, false, "");
-        if (!text)
-            continue;
-        const std::string converted = value(*text);
-        if (!Trim(converted).empty())
-            out_.longValue(std::to_string(level) + " NOTE ", converted, level + 1);
+        writeLongText(std::to_string(level) + " NOTE ", noteText(link, false, ""), level + 1);
     }
+}
+
+bool GedcomExport::writeLongText(std::string_view head, const std::optional<std::string>& text, int contLevel)
+{
+    const std::string converted = text ? converter_.ConvertGedValue(*text) : std::string();
+    if (Trim(converted).empty())
+        return false;
+    out_.WriteLongValue(head, converted, contLevel);
+    return true;
 }
 
 void GedcomExport::listFile(const std::string& path)
@@ -196,7 +193,7 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
                 out_.line("2 _PRIM Y ");
             if (!picture.SecondText().isBlank())
                 out_.line("2 TITL " + RTrim(oneLine(picture.SecondText().view())));
-            writeLinkedNotes('7', FieldNumber(picture.RecordNumber().view()), 2);
+            WriteLinkedNotes('7', FieldNumber(picture.RecordNumber().view()), 2);
         }
     }
     if (on(3)) {
@@ -219,7 +216,7 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
                 listFile(path);
             if (!media.SecondText().isBlank())
                 out_.line("2 TITL " + RTrim(oneLine(media.SecondText().view())));
-            writeLinkedNotes('2', FieldNumber(media.RecordNumber().view()), 2);
+            WriteLinkedNotes('2', FieldNumber(media.RecordNumber().view()), 2);
             const std::string type = MediaType(form);
             if (!type.empty())
                 out_.line("2 _TYPE " + type);
@@ -228,7 +225,7 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
 }
 
 // The pictures of a source ("4") or a citation ("5").
-void GedcomExport::writeObjectLinks(int level, char recordType, int32_t owner)
+void GedcomExport::WriteObjectLinks(int level, char recordType, int32_t owner)
 {
     const std::string sub = std::to_string(level + 1);
     for (const OtherRecord& picture : links('8', owner, recordType)) {
