@@ -239,22 +239,18 @@ bool GedcomExport::MarkedNotUsed(const PersonRecord& person)
 
 bool GedcomExport::personWritten(int32_t person)
 {
-    if (person <= 0 || person >= static_cast<int32_t>(personState_.size()))
-        return false;
-    int8_t& state = personState_[static_cast<std::size_t>(person)];
-    if (state == 0) {
-        bool written = !settings_.chosen || settings_.chosen->personChosen(person);
-        if (written) {
-            const auto record = ReadPersonCopy(person);
-            lastPerson_ = record;
-            lastPersonNumber_ = person;
-            PersonRecord converted = record.value_or(PersonRecord{});
-            converted.FullName() = converter_.ConvertGedValue(converted.FullName().view());
-            written = record && !MarkedNotUsed(converted);
-        }
-        state = written ? 1 : 2;
-    }
-    return state == 1;
+    return DecidedOnce(personState_, person, [&] {
+        if (settings_.chosen && !settings_.chosen->personChosen(person))
+            return false;
+        const auto record = ReadPersonCopy(person);
+        lastPerson_ = record;
+        lastPersonNumber_ = person;
+        if (!record)
+            return false;
+        PersonRecord converted = *record;
+        converted.FullName() = converter_.ConvertGedValue(converted.FullName().view());
+        return !MarkedNotUsed(converted);
+    });
 }
 
 std::vector<OtherRecord> GedcomExport::ownItems(char ownerKind, int32_t owner, char recordType, std::size_t limit)
@@ -308,18 +304,12 @@ bool GedcomExport::familyLinked(int32_t family, const MarriageRecord& marriage)
 
 bool GedcomExport::familyWritten(int32_t family)
 {
-    if (family <= 0 || family >= static_cast<int32_t>(familyState_.size()))
-        return false;
-    int8_t& state = familyState_[static_cast<std::size_t>(family)];
-    if (state == 0) {
-        bool written = !settings_.chosen || settings_.chosen->familyChosen(family);
-        if (written) {
-            const auto marriage = ReadFamilyCopy(family);
-            written = marriage && familyLinked(family, *marriage);
-        }
-        state = written ? 1 : 2;
-    }
-    return state == 1;
+    return DecidedOnce(familyState_, family, [&] {
+        if (settings_.chosen && !settings_.chosen->familyChosen(family))
+            return false;
+        const auto marriage = ReadFamilyCopy(family);
+        return marriage && familyLinked(family, *marriage);
+    });
 }
 
 int GedcomExport::ageOf(const PersonRecord& person, bool ignoreDeath) const

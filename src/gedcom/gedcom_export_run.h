@@ -60,6 +60,18 @@ private:
     std::vector<OtherRecord> links(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999) const;
 
     // ---- who is written
+    // Whether record `number` is written, decided once and kept in `states`
+    // (0 not yet known, 1 written, 2 not written); false for a number outside them.
+    template <typename Decide>
+    static bool DecidedOnce(std::vector<int8_t>& states, int32_t number, Decide decide)
+    {
+        if (number <= 0 || number >= static_cast<int32_t>(states.size()))
+            return false;
+        int8_t& state = states[static_cast<std::size_t>(number)];
+        if (state == 0)
+            state = decide() ? 1 : 2;
+        return state == 1;
+    }
     bool personWritten(int32_t person);
     bool familyWritten(int32_t family);
     bool familyLinked(int32_t family, const MarriageRecord& marriage);
@@ -170,7 +182,7 @@ private:
     } state_;
     int32_t current_ = 0;
     int32_t sinceProgress_ = 0;
-    // Per number: 0 not yet known, 1 written, 2 not written.
+    // Per number, as DecidedOnce keeps them.
     std::vector<int8_t> personState_, familyState_, sourceState_, repositoryState_;
     // Witness person and witness record, in person order.
     std::vector<std::pair<int32_t, int32_t>> witnessLinks_;

@@ -43,31 +43,28 @@ void GedcomExport::WriteOwnerCitations(int level, char citedKind, const std::str
 bool GedcomExport::MarkSource(int32_t source)
 {
     if (source >= static_cast<int32_t>(sourceState_.size())) {
-        const std::string owner = state_.RunSection == 1 ? "Problem, the source for an event for person number: "
-                                                : "Problem, the source for an event for marriage record: ";
+        const std::string owner = state_.RunSection == 1
+                                      ? "Problem, the source for an event for person number: "
+                                      : "Problem, the source for an event for marriage record: ";
         ui().msgBox(owner + Str(current_) + " is not valid.", vbOKOnly);
         return false;
     }
-    int8_t& state = sourceState_[static_cast<std::size_t>(source)];
-    if (state == 0)
-        state = ReadSourceCopy(source) ? 1 : 2;
-    if (state == 1)
-        state_.UsedSources[static_cast<std::size_t>(source)] = true;
-    return state == 1;
+    if (!DecidedOnce(sourceState_, source, [&] { return ReadSourceCopy(source).has_value(); }))
+        return false;
+    state_.UsedSources[static_cast<std::size_t>(source)] = true;
+    return true;
 }
 
 bool GedcomExport::MarkRepository(int32_t repository)
 {
-    if (repository <= 0 || repository >= static_cast<int32_t>(repositoryState_.size()))
-        return false;
-    int8_t& state = repositoryState_[static_cast<std::size_t>(repository)];
-    if (state == 0) {
+    const auto isRepository = [&] {
         const auto mail = ReadMailCopy(repository);
-        state = mail && mail->OwnerKind().view() == "2" ? 1 : 2;
-    }
-    if (state == 1)
-        state_.UsedRepositories[static_cast<std::size_t>(repository)] = true;
-    return state == 1;
+        return mail && mail->OwnerKind().view() == "2";
+    };
+    if (!DecidedOnce(repositoryState_, repository, isRepository))
+        return false;
+    state_.UsedRepositories[static_cast<std::size_t>(repository)] = true;
+    return true;
 }
 
 void GedcomExport::WriteCitation(int level, const SourcePointerRecord& citation)
