@@ -23,6 +23,22 @@ constexpr std::array<int, 8> ListTagOfFlag = {0, 6, 3, 2, 1, 4, 5, 7};
 constexpr char WitnessOfEvent = '3';
 constexpr char WitnessOfFact = '4';
 
+// The event or fact a witness stands at: its owner's kind and number, and its own number.
+struct WitnessedItem {
+    char ownerKind;
+    int32_t owner;
+    int32_t record;
+};
+
+template <typename Record>
+std::optional<WitnessedItem> Witnessed(const std::optional<Record>& item)
+{
+    if (!item)
+        return std::nullopt;
+    return WitnessedItem{item->OwnerKind().view()[0], FieldNumber(item->OwnerNumber().view()),
+                         FieldNumber(item->RecordNumber().view())};
+}
+
 } // namespace
 
 GedcomExport::AddressLines GedcomExport::FlattenAddressLines(const MailRecord& mail) const
@@ -130,25 +146,13 @@ void GedcomExport::WriteAssociations(int32_t n)
         if (!witness)
             continue;
         const char kind = witness->OwnerKind().view()[0];
-        const int32_t principalNumber = FieldNumber(witness->OwnerNumber().view());
-        char principalKind = ' ';
-        int32_t principal = 0;
-        int32_t eventNumber = 0;
-        if (kind == WitnessOfEvent) {
-            const auto event = ReadEventCopy(principalNumber);
-            if (!event)
-                continue;
-            principalKind = event->OwnerKind().view()[0];
-            principal = FieldNumber(event->OwnerNumber().view());
-            eventNumber = FieldNumber(event->RecordNumber().view());
-        } else if (kind == WitnessOfFact) {
-            const auto fact = ReadOtherCopy(principalNumber);
-            if (!fact)
-                continue;
-            principalKind = fact->OwnerKind().view()[0];
-            principal = FieldNumber(fact->OwnerNumber().view());
-            eventNumber = FieldNumber(fact->RecordNumber().view());
-        }
+        const int32_t witnessed = FieldNumber(witness->OwnerNumber().view());
+        const std::optional<WitnessedItem> item = kind == WitnessOfEvent  ? Witnessed(ReadEventCopy(witnessed))
+                                                  : kind == WitnessOfFact ? Witnessed(ReadOtherCopy(witnessed))
+                                                                          : std::nullopt;
+        if (!item)
+            continue;
+        const auto [principalKind, principal, eventNumber] = *item;
         if (principalKind == OwnerPerson) {
             if (!personWritten(principal) || hiddenAsLiving(principal))
                 continue;

@@ -121,6 +121,8 @@ private:
                                         const std::string& missingPrefix);
     std::optional<std::string> attachedFileText(const std::string& path, bool keepTrailingBlanks,
                                                 const std::string& missingPrefix);
+    void writeObjectFile(int level, const std::string& form, const OtherRecord& object);
+    void writeObjectTitle(int level, const OtherRecord& object);
     void writeObjects(char ownerKind, int32_t owner);
     void WriteObjectLinks(int level, char recordType, int32_t owner);
     void listFile(const std::string& path);
