@@ -23,26 +23,64 @@ constexpr std::array<int, 8> ListTagOfFlag = {0, 6, 3, 2, 1, 4, 5, 7};
 constexpr char WitnessOfEvent = '3';
 constexpr char WitnessOfFact = '4';
 
+// The event or fact a witness stands at: its owner's kind and number, and its own number.
+struct WitnessedItem {
+    char ownerKind;
+    int32_t owner;
+    int32_t record;
+};
+
+template <typename Record>
+std::optional<WitnessedItem> Witnessed(const std::optional<Record>& item)
+{
+    if (!item)
+        return std::nullopt;
+    return WitnessedItem{item->OwnerKind().view()[0], FieldNumber(item->OwnerNumber().view()),
+                         FieldNumber(item->RecordNumber().view())};
+}
+
 } // namespace
 
-void GedcomExport::writeAddressBlock(char ownerKind, int32_t owner)
+GedcomExport::AddressLines GedcomExport::FlattenAddressLines(const MailRecord& mail) const
+{
+    AddressLines lines;
+    for (std::size_t i = 1; i <= 10; ++i)
+        lines[i] = RTrim(oneLine(mail.Line(i).view()));
+    return lines;
+}
+
+bool GedcomExport::writeAddressLines(const AddressLines& lines, std::size_t first, int level)
+{
+    const std::string addressHead = std::to_string(level) + " ADDR ";
+    const std::string continuationHead = std::to_string(level + 1) + " CONT ";
+    bool addressOpen = false;
+    for (std::size_t i = first; i <= 5; ++i) {
+        if (Trim(lines[i]).empty())
+            continue;
+        out_.line((addressOpen ? continuationHead : addressHead) + lines[i]);
+        addressOpen = true;
+    }
+    return addressOpen;
+}
+
+void GedcomExport::writeContactLines(const AddressLines& lines, int level)
+{
+    static constexpr std::array<const char*, 4> tags = {" PHON ", " FAX ", " EMAIL ", " WWW "};
+    for (std::size_t i = 6; i <= 9; ++i)
+        if (!Trim(lines[i]).empty())
+            out_.line(std::to_string(level) + tags[i - 6] + lines[i]);
+}
+
+void GedcomExport::WriteAddressBlock(char ownerKind, int32_t owner)
 {
     if (settings_.option(13) != GedYes)
         return;
     const auto mail = ReadAddressCopy(ownerKind, owner);
     if (!mail)
         return;
-    std::array<std::string, 11> lines;
-    for (std::size_t i = 1; i <= 10; ++i)
-        lines[i] = RTrim(oneLine(mail->Line(i).view()));
+    const AddressLines lines = FlattenAddressLines(*mail);
     out_.line("1 RESI");
-    bool addressOpen = false;
-    for (std::size_t i = 1; i <= 5; ++i) {
-        if (Trim(lines[i]).empty())
-            continue;
-        out_.line((addressOpen ? "3 CONT " : "2 ADDR ") + lines[i]);
-        addressOpen = true;
-    }
+    bool addressOpen = writeAddressLines(lines, 1, 2);
     for (std::size_t flag = 1; flag <= 7; ++flag) {
         if (mail->ListFlag(flag).view() != "1")
             continue;
@@ -53,10 +91,7 @@ void GedcomExport::writeAddressBlock(char ownerKind, int32_t owner)
         addressOpen = true;
         out_.line("3 _LIST" + std::to_string(ListTagOfFlag[flag]) + " Y");
     }
-    static constexpr std::array<const char*, 4> heads = {"2 PHON ", "2 FAX ", "2 EMAIL ", "2 WWW "};
-    for (std::size_t i = 6; i <= 9; ++i)
-        if (!Trim(lines[i]).empty())
-            out_.line(heads[i - 6] + lines[i]);
+    writeContactLines(lines, 2);
 }
 
 // Every witness record (owner kinds "3" and "4") with the witness's person
@@ -64,7 +99,7 @@ void GedcomExport::writeAddressBlock(char ownerKind, int32_t owner)
 void GedcomExport::gatherWitnessLinks()
 {
     witnessLinks_.clear();
-    witnessAt_ = 0;
+    state_.WitnessCursor = 0;
     OtherKey = std::string(1, WitnessOfEvent) + std::string(12, ' ');
     ReadOtherPlus();
     while (BtrStatus == B_OK) {
@@ -85,7 +120,7 @@ void GedcomExport::gatherWitnessLinks()
 // living person (or of a family with one) is left out.
 bool GedcomExport::hiddenAsLiving(int32_t person)
 {
-    const int16_t privacy = settings_.option(21);
+    const int16_t privacy = LivingPrivacy();
     if ((privacy != 1 && privacy != 2) || person <= 0)
         return false;
     const auto record = ReadPersonCopy(person);
@@ -98,37 +133,26 @@ bool GedcomExport::hiddenAsLiving(int32_t person)
            ageOf(dated, false) < settings_.ageLimit;
 }
 
-void GedcomExport::writeAssociations(int32_t n)
+void GedcomExport::WriteAssociations(int32_t n)
 {
     if (!on(2))
         return;
-    while (witnessAt_ < witnessLinks_.size() && witnessLinks_[witnessAt_].first < n)
-        ++witnessAt_;
-    for (; witnessAt_ < witnessLinks_.size() && witnessLinks_[witnessAt_].first == n; ++witnessAt_) {
-        const int32_t witnessRecord = witnessLinks_[witnessAt_].second;
+    std::size_t& cursor = state_.WitnessCursor;
+    while (cursor < witnessLinks_.size() && witnessLinks_[cursor].first < n)
+        ++cursor;
+    for (; cursor < witnessLinks_.size() && witnessLinks_[cursor].first == n; ++cursor) {
+        const int32_t witnessRecord = witnessLinks_[cursor].second;
         const auto witness = ReadOtherCopy(witnessRecord);
         if (!witness)
             continue;
         const char kind = witness->OwnerKind().view()[0];
-        const int32_t principalNumber = FieldNumber(witness->OwnerNumber().view());
-        char principalKind = ' ';
-        int32_t principal = 0;
-        int32_t eventNumber = 0;
-        if (kind == WitnessOfEvent) {
-            const auto event = ReadEventCopy(principalNumber);
-            if (!event)
-                continue;
-            principalKind = event->OwnerKind().view()[0];
-            principal = FieldNumber(event->OwnerNumber().view());
-            eventNumber = FieldNumber(event->RecordNumber().view());
-        } else if (kind == WitnessOfFact) {
-            const auto fact = ReadOtherCopy(principalNumber);
-            if (!fact)
-                continue;
-            principalKind = fact->OwnerKind().view()[0];
-            principal = FieldNumber(fact->OwnerNumber().view());
-            eventNumber = FieldNumber(fact->RecordNumber().view());
-        }
+        const int32_t witnessed = FieldNumber(witness->OwnerNumber().view());
+        const std::optional<WitnessedItem> item = kind == WitnessOfEvent  ? Witnessed(ReadEventCopy(witnessed))
+                                                  : kind == WitnessOfFact ? Witnessed(ReadOtherCopy(witnessed))
+                                                                          : std::nullopt;
+        if (!item)
+            continue;
+        const auto [principalKind, principal, eventNumber] = *item;
         if (principalKind == OwnerPerson) {
             if (!personWritten(principal) || hiddenAsLiving(principal))
                 continue;
@@ -148,7 +172,7 @@ void GedcomExport::writeAssociations(int32_t n)
         }
         out_.line("2 RELA Witness at event _EVN " + std::to_string(eventNumber));
         if (sourcesOn())
-            writeOwnerCitations(2, CitedWitness, " 0", witnessRecord);
+            WriteOwnerCitations(2, CitedWitness, " 0", witnessRecord);
     }
 }
 

@@ -108,7 +108,7 @@ std::string GedcomValueConverter::apply(const std::array<std::string, 256>& tabl
     return out;
 }
 
-std::string GedcomValueConverter::convert(std::string_view value) const
+std::string GedcomValueConverter::ConvertGedValue(std::string_view value) const
 {
     if (charSet_ == GedcomWindows)
         return std::string(value);

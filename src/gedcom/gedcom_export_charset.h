@@ -20,13 +20,13 @@ public:
 
     // A record value in the file's character set. Each byte is replaced once
     // (never converted again); a blank or empty value comes back unchanged.
-    std::string convert(std::string_view value) const;
+    std::string ConvertGedValue(std::string_view value) const;
     // A header value (file name, submitter lines): as convert, except that the
     // ANSEL header table has no rows for s, z, a and o with caron or tilde and
     // always reads the bytes as Western letters.
     std::string convertHeader(std::string_view value) const;
 
-    int16_t charSet() const { return charSet_; }
+    int16_t RunCharset() const { return charSet_; }
 
 private:
     static std::string apply(const std::array<std::string, 256>& table, std::string_view value);

@@ -157,8 +157,8 @@ std::string ConvertGedDate(std::string_view stored, bool datesToEnglish, const G
     text = ReplaceEnglishQualifier(text);
     const std::string qualifier = TakeLanguageQualifier(text, datesToEnglish);
     bool converted = false;
-    if (!datesToEnglish && converter.charSet() != GedcomWindows) {
-        const std::string result = converter.convert(text);
+    if (!datesToEnglish && converter.RunCharset() != GedcomWindows) {
+        const std::string result = converter.ConvertGedValue(text);
         converted = result != text;
         text = result;
     }
@@ -171,7 +171,7 @@ std::string ConvertGedDate(std::string_view stored, bool datesToEnglish, const G
             text = EnglishMonths(text);
         text = StripLeadingMarks(text);
         const bool englishNames = UpperMonthNames() == EnglishMonthList;
-        if ((englishNames || datesToEnglish) && !(converted && converter.charSet() == GedcomAnsel))
+        if ((englishNames || datesToEnglish) && !(converted && converter.RunCharset() == GedcomAnsel))
             text = UCase(text);
     }
     return qualifier.empty() ? text : qualifier + " " + text;

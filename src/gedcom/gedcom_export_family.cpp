@@ -53,7 +53,7 @@ void GedcomExport::writeFamily(int32_t f)
     const std::vector<OtherRecord> facts = ownItems(OwnerFamily, f, OtherFactOrLink);
     if (living) {
         if (settings_.option(16) == 16)
-            writeMarriageStatus(facts);
+            WriteMarriageStatus(facts);
         return;
     }
     writeFamilyEvents(f);
@@ -62,8 +62,8 @@ void GedcomExport::writeFamily(int32_t f)
         writeOwnNotes(OwnerFamily, f, "Marriage #" + std::to_string(f) + "    ");
     writeObjects(OwnerFamily, f);
     if (sourcesOn())
-        writeOwnerCitations(1, CitedFamily, " 0", f);
-    writeAddressBlock(OwnerFamily, f);
+        WriteOwnerCitations(1, CitedFamily, " 0", f);
+    WriteAddressBlock(OwnerFamily, f);
 }
 
 // A partner line when the partner's own record is written; a living partner
@@ -74,7 +74,7 @@ void GedcomExport::writeFamilyPartner(const char* tag, const std::string& number
     if (!personWritten(partner))
         return;
     out_.line(tag + std::to_string(partner) + "@");
-    const int16_t privacy = settings_.option(21);
+    const int16_t privacy = LivingPrivacy();
     if (privacy <= 0)
         return;
     const auto record = ReadPersonCopy(partner);
@@ -118,13 +118,13 @@ void GedcomExport::writeFamilyEvents(int32_t f)
     for (const EventRecord& event : EventItems(OwnerFamily, f)) {
         if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, familyCustoms_, GenericFamilyEvent)))
             continue;
-        const auto [place, loc] = eventPlace(event);
-        if (!eventWorthWriting(event, place, Married, Divorced, Engaged))
+        const EventPlace place = ReadEventPlace(event);
+        if (!eventWorthWriting(event, place.PlaceText, Married, Divorced, Engaged))
             continue;
         const int type = FieldNumber(event.EventType().view());
         if (type <= 0 || type >= 1000 || Trim(GedEventTag[static_cast<std::size_t>(type)]).empty())
             continue;
-        writeEventBlock(event, place, loc);
+        WriteEventBlock(event, place);
         writeEventAttachments(event, "");
     }
 }
@@ -137,7 +137,7 @@ void GedcomExport::writePartnerLinesAfter(int type)
     out_.line("1 _MARRIED N");
 }
 
-void GedcomExport::writeMarriageStatus(const std::vector<OtherRecord>& facts)
+void GedcomExport::WriteMarriageStatus(const std::vector<OtherRecord>& facts)
 {
     for (const OtherRecord& fact : facts) {
         const int type = FieldNumber(fact.TypeCode().view());

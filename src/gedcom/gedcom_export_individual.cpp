@@ -54,35 +54,35 @@ void GedcomExport::writePerson(int32_t n)
     if (!read)
         return;
     PersonRecord person = *read;
-    if (settings_.option(21) > 0) {
+    if (LivingPrivacy() > 0) {
         PersonRec = person;
         ReadPersonEvents();
         person = PersonRec;
     }
-    person.FullName() = value(Fixed(Trim(person.FullName().view()), 100));
-    person.Surname() = value(person.Surname().view());
+    person.FullName() = converter_.ConvertGedValue(Fixed(Trim(person.FullName().view()), 100));
+    person.Surname() = converter_.ConvertGedValue(person.Surname().view());
     out_.line("0 @I" + Digits(n) + "@ INDI");
-    if (writeIndividualHead(n, person)) {
+    if (WriteIndividualHead(n, person)) {
         const std::vector<OtherRecord> facts = ownItems(OwnerPerson, n, OtherFactOrLink);
-        writeIndividualEvents(n, facts);
+        WriteIndividualEvents(n, facts);
         writeFacts(facts, false);
         if (notesOn())
             writeOwnNotes(OwnerPerson, n, "KW #" + Digits(n) + "    ");
         writeObjects(OwnerPerson, n);
         if (on(4))
-            writeToDoItems(n, 2);
+            writePersonToDoItems(n, 2);
         if (sourcesOn())
-            writeOwnerCitations(1, CitedPerson, " 0", n);
-        writeAddressBlock(OwnerPerson, n);
-        writeAssociations(n);
+            WriteOwnerCitations(1, CitedPerson, " 0", n);
+        WriteAddressBlock(OwnerPerson, n);
+        WriteAssociations(n);
     }
-    writeFamilyLinks(person);
-    writeFlags(person);
-    writeChangeDate(person);
+    WriteFamilyLinks(person);
+    WriteFlags(person);
+    WriteChangeDate(person);
 }
 
 // Writes the name lines, title, sort name and sex; true when the details follow.
-bool GedcomExport::writeIndividualHead(int32_t n, PersonRecord& person)
+bool GedcomExport::WriteIndividualHead(int32_t n, PersonRecord& person)
 {
     const std::string replacement = nameReplacement(person);
     if (replacement.empty()) {
@@ -92,7 +92,7 @@ bool GedcomExport::writeIndividualHead(int32_t n, PersonRecord& person)
         if (!person.NamePrefix().isBlank())
             out_.line("2 NPFX " + oneLine(Trim(person.NamePrefix().view())));
         if (sourcesOn())
-            writeOwnerCitations(2, CitedPerson, " 1", n);
+            WriteOwnerCitations(2, CitedPerson, " 1", n);
         writeAltNames(n);
         if (!person.Title().isBlank())
             out_.line("1 TITL " + Trim(oneLine(person.Title().view())));
@@ -108,7 +108,7 @@ bool GedcomExport::writeIndividualHead(int32_t n, PersonRecord& person)
 
 std::string GedcomExport::nameReplacement(const PersonRecord& person) const
 {
-    const int16_t privacy = settings_.option(21);
+    const int16_t privacy = LivingPrivacy();
     const bool born = !person.PrincipalDate(1).isBlank();
     const bool died = !person.PrincipalDate(4).isBlank();
     if ((privacy == 1 || privacy == 4) && !died && born && ageOf(person, false) < settings_.ageLimit)
@@ -159,9 +159,9 @@ void GedcomExport::writeAltNames(int32_t n)
             out_.line(sub + " DATE " + Trim(date(d1.empty() ? d2 : d1)));
         const int32_t number = FieldNumber(alt.RecordNumber().view());
         if (sourcesOn())
-            writeOwnerCitations(level + 1, CitedAltName, " 0", number);
+            WriteOwnerCitations(level + 1, CitedAltName, " 0", number);
         if (notesOn())
-            writeLinkedNotes(OwnerNameNote, number, level + 1);
+            WriteLinkedNotes(OwnerNameNote, number, level + 1);
     }
 }
 
@@ -180,7 +180,7 @@ void GedcomExport::writeSex(const PersonRecord& person)
 
 bool GedcomExport::detailsWithheld(int32_t n, const PersonRecord& person)
 {
-    const int16_t privacy = settings_.option(21);
+    const int16_t privacy = LivingPrivacy();
     if (privacy <= 0)
         return false;
     const bool ignoreDeath = privacy == 5 || privacy == 6;
@@ -214,36 +214,40 @@ int GedcomExport::selectionType(const EventRecord& event, const std::vector<int1
     return type;
 }
 
-std::pair<std::string, std::optional<LocationRecord>> GedcomExport::eventPlace(const EventRecord& event) const
+GedcomExport::EventPlace GedcomExport::ReadEventPlace(const EventRecord& event) const
 {
     if (event.LocationNumber().isBlank())
         return {};
-    std::optional<LocationRecord> loc = ReadLocationCopy(event.LocationNumber().str());
-    std::string place = loc ? RTrim(loc->PlaceName().view()) : std::string();
-    return {std::move(place), std::move(loc)};
+    EventPlace place{"", ReadLocationCopy(event.LocationNumber().str())};
+    if (place.location)
+        place.PlaceText = RTrim(place.location->PlaceName().view());
+    return place;
 }
 
-bool GedcomExport::eventWorthWriting(const EventRecord& event, const std::string& place, int selfStanding1,
+bool GedcomExport::eventWorthWriting(const EventRecord& event, const std::string& placeText, int selfStanding1,
                                      int selfStanding2, int selfStanding3)
 {
-    if (!event.Date().isBlank() || !Trim(place).empty())
+    if (!event.Date().isBlank() || !Trim(placeText).empty())
         return true;
     const int type = TypeOf(event.EventType());
     if (type == selfStanding1 || type == selfStanding2 || type == selfStanding3)
         return true;
-    const int32_t number = FieldNumber(event.RecordNumber().view());
-    if (sourcesOn() && !citations(CitedEvent, number, " 0").empty())
-        return true;
-    if (notesOn()) {
-        const auto noteLinks = links('5', number, OtherFactOrLink);
-        return std::any_of(noteLinks.begin(), noteLinks.end(), [](const OtherRecord& link) {
-            return FieldNumber(link.PrintWhere().view()) != NeverPrint;
-        });
-    }
-    return false;
+    return citedOrNoted(CitedEvent, '5', FieldNumber(event.RecordNumber().view()));
 }
 
-void GedcomExport::writeIndividualEvents(int32_t n, const std::vector<OtherRecord>& facts)
+bool GedcomExport::citedOrNoted(char citedKind, char noteOwnerKind, int32_t number) const
+{
+    if (sourcesOn() && !citations(citedKind, number, " 0").empty())
+        return true;
+    if (!notesOn())
+        return false;
+    const auto noteLinks = links(noteOwnerKind, number, OtherFactOrLink);
+    return std::any_of(noteLinks.begin(), noteLinks.end(), [](const OtherRecord& link) {
+        return FieldNumber(link.PrintWhere().view()) != NeverPrint;
+    });
+}
+
+void GedcomExport::WriteIndividualEvents(int32_t n, const std::vector<OtherRecord>& facts)
 {
     std::string cause;
     if (settings_.option(7) != 1 || settings_.eventChosen(CauseOfDeath)) {
@@ -256,13 +260,13 @@ void GedcomExport::writeIndividualEvents(int32_t n, const std::vector<OtherRecor
     for (const EventRecord& event : EventItems(OwnerPerson, n)) {
         if (settings_.option(7) == 1 && !settings_.eventChosen(selectionType(event, personCustoms_, GenericEvent)))
             continue;
-        const auto [place, loc] = eventPlace(event);
-        if (!eventWorthWriting(event, place, NotLiving, NeverMarried, NotLiving))
+        const EventPlace place = ReadEventPlace(event);
+        if (!eventWorthWriting(event, place.PlaceText, NotLiving, NeverMarried, NotLiving))
             continue;
         const int type = TypeOf(event.EventType());
         if (type <= 0 || type >= 1000 || Trim(GedEventTag[static_cast<std::size_t>(type == 205 ? 555 : type)]).empty())
             continue;
-        writeEventBlock(event, place, loc);
+        WriteEventBlock(event, place);
         std::string eventCause;
         if (type == Died && !cause.empty()) {
             eventCause = cause;
@@ -282,15 +286,14 @@ void GedcomExport::writeEventAttachments(const EventRecord& event, const std::st
     if (!cause.empty())
         out_.line("2 CAUS " + oneLine(cause));
     if (sourcesOn())
-        writeOwnerCitations(2, CitedEvent, " 0", number);
+        WriteOwnerCitations(2, CitedEvent, " 0", number);
     if (notesOn())
-        writeLinkedNotes('5', number, 2);
-    if (on(2) && hasWitnesses('3', number))
+        WriteLinkedNotes('5', number, 2);
+    if (on(2) && HasWitnesses('3', number))
         out_.line("2 _EVN " + Digits(number));
 }
 
-void GedcomExport::writeEventBlock(const EventRecord& event, const std::string& place,
-                                   const std::optional<LocationRecord>& loc)
+void GedcomExport::WriteEventBlock(const EventRecord& event, const EventPlace& place)
 {
     const int type = TypeOf(event.EventType());
     out_.line("1 " + GedEventTag[static_cast<std::size_t>(type == 205 ? 555 : type)]);
@@ -300,12 +303,19 @@ void GedcomExport::writeEventBlock(const EventRecord& event, const std::string& 
         out_.line("2 TYPE RELIGIOUS");
     if ((type == GenericEvent || type == 810) && !event.CustomEventName().isBlank())
         out_.line("2 TYPE " + Trim(oneLine(event.CustomEventName().view())));
-    writeDateLines(Trim(event.Date().view()), Trim(event.SecondDate().view()), event.RangeKind().view()[0], true);
-    if (Trim(place).empty())
+    WriteEventDateLines(Trim(event.Date().view()), Trim(event.SecondDate().view()), event.RangeKind().view()[0], true);
+    WriteEventPlaceLines(place, FieldNumber(event.LocationNumber().view()));
+}
+
+// The PLAC line with the notes and the map coordinates of its location.
+void GedcomExport::WriteEventPlaceLines(const EventPlace& place, int32_t locationNumber)
+{
+    if (Trim(place.PlaceText).empty())
         return;
-    out_.line("2 PLAC " + RTrim(oneLine(place)));
+    out_.line("2 PLAC " + RTrim(oneLine(place.PlaceText)));
     if (settings_.option(24) == 1)
-        writeLinkedNotes(OwnerLocationNote, FieldNumber(event.LocationNumber().view()), 3);
+        WriteLinkedNotes(OwnerLocationNote, locationNumber, 3);
+    const auto& loc = place.location;
     if (settings_.option(9) == 1 && loc && !loc->Longitude().isBlank() && !loc->Latitude().isBlank()) {
         out_.line("3 MAP");
         out_.line("4 LONG " + Trim(oneLine(loc->Longitude().view())));
@@ -313,7 +323,7 @@ void GedcomExport::writeEventBlock(const EventRecord& event, const std::string& 
     }
 }
 
-void GedcomExport::writeDateLines(std::string d1, std::string d2, char rangeKind, bool yearRange)
+void GedcomExport::WriteEventDateLines(std::string d1, std::string d2, char rangeKind, bool yearRange)
 {
     if (d1.empty() && d2.empty())
         return;
@@ -344,16 +354,7 @@ bool GedcomExport::factWorthWriting(const OtherRecord& fact, bool family) const
     const int type = TypeOf(fact.TypeCode());
     if (family && (type == 910 || type == 920))
         return true;
-    const int32_t number = FieldNumber(fact.RecordNumber().view());
-    if (sourcesOn() && !citations(CitedFact, number, " 0").empty())
-        return true;
-    if (notesOn()) {
-        const auto noteLinks = links('6', number, OtherFactOrLink);
-        return std::any_of(noteLinks.begin(), noteLinks.end(), [](const OtherRecord& link) {
-            return FieldNumber(link.PrintWhere().view()) != NeverPrint;
-        });
-    }
-    return false;
+    return citedOrNoted(CitedFact, '6', FieldNumber(fact.RecordNumber().view()));
 }
 
 void GedcomExport::writeFacts(const std::vector<OtherRecord>& facts, bool family)
@@ -370,27 +371,28 @@ void GedcomExport::writeFacts(const std::vector<OtherRecord>& facts, bool family
         if (tag.empty())
             continue;
         out_.line("1 " + tag + " " + Trim(oneLine(fact.Text().view())));
-        writeDateLines(Trim(fact.Date().view()), Trim(fact.SecondDate().view()), fact.RangeKind().view()[0], false);
+        WriteEventDateLines(Trim(fact.Date().view()), Trim(fact.SecondDate().view()), fact.RangeKind().view()[0],
+                            false);
         const int32_t number = FieldNumber(fact.RecordNumber().view());
         if (sourcesOn())
-            writeOwnerCitations(2, CitedFact, " 0", number);
+            WriteOwnerCitations(2, CitedFact, " 0", number);
         if (notesOn())
-            writeLinkedNotes('6', number, 2);
-        if (on(2) && hasWitnesses('4', number))
+            WriteLinkedNotes('6', number, 2);
+        if (on(2) && HasWitnesses('4', number))
             out_.line("2 _EVN " + Digits(number));
         if (family)
             writePartnerLinesAfter(type);
     }
 }
 
-bool GedcomExport::hasWitnesses(char ownerKind, int32_t number) const
+bool GedcomExport::HasWitnesses(char ownerKind, int32_t number) const
 {
     return !links(ownerKind, number, OtherFactOrLink, 1).empty();
 }
 
 // ---- Family links, flags and change date ------------------------------------------------
 
-void GedcomExport::writeFamilyLinks(const PersonRecord& person)
+void GedcomExport::WriteFamilyLinks(const PersonRecord& person)
 {
     for (int32_t family : MarriagesOf(person))
         if (family > 0 && familyWritten(family))
@@ -417,7 +419,7 @@ void GedcomExport::writeFamilyLinks(const PersonRecord& person)
     }
 }
 
-void GedcomExport::writeFlags(const PersonRecord& person)
+void GedcomExport::WriteFlags(const PersonRecord& person)
 {
     if (settings_.option(25) != 1)
         return;
@@ -432,7 +434,7 @@ void GedcomExport::writeFlags(const PersonRecord& person)
     }
 }
 
-void GedcomExport::writeChangeDate(const PersonRecord& person)
+void GedcomExport::WriteChangeDate(const PersonRecord& person)
 {
     if (settings_.option(5) != GedYes)
         return;

@@ -114,7 +114,7 @@ std::size_t GedcomOutput::splitPoint(std::string_view text) const
     return d;
 }
 
-void GedcomOutput::longValue(std::string_view head, std::string text, int contLevel)
+void GedcomOutput::WriteLongValue(std::string_view head, std::string text, int contLevel)
 {
     text = RTrim(text);
     for (int pass = 0; pass < 2; ++pass) {

@@ -31,7 +31,7 @@ public:
     // head (the caller's tag line, e.g. "1 NOTE ") ends with the first part
     // of text; the rest follows as CONT lines (at line breaks) and CONC lines
     // (at most 247 bytes a line) of level contLevel.
-    void longValue(std::string_view head, std::string text, int contLevel);
+    void WriteLongValue(std::string_view head, std::string text, int contLevel);
 
     // What was written so far, for a file not opened (tests and benches keep it in memory).
     const std::string& held() const { return buffer_; }

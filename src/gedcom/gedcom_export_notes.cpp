@@ -145,36 +145,54 @@ void GedcomExport::writeOwnNotes(char ownerKind, int32_t owner, const std::strin
         const bool internal = StartsWith(RTrim(link.Text().view()), InternalTextMark);
         if (!internal && !family && settings_.option(10) == GedInternalNotesOnly)
             continue;
-        const auto text = noteText(link, family, missingWording);
-        if (!text)
-            continue;
-        const std::string converted = value(*text);
-        if (Trim(converted).empty())
-            continue;
-        out_.longValue("1 NOTE ", converted, 2);
-        if (sourcesOn())
-            writeOwnerCitations(2, CitedTextFile, " 0", FieldNumber(link.RecordNumber().view()));
+        if (writeLongText("1 NOTE ", noteText(link, family, missingWording), 2) && sourcesOn())
+            WriteOwnerCitations(2, CitedTextFile, " 0", FieldNumber(link.RecordNumber().view()));
     }
 }
 
-void GedcomExport::writeLinkedNotes(char ownerKind, int32_t owner, int level)
+void GedcomExport::WriteLinkedNotes(char ownerKind, int32_t owner, int level)
 {
     for (const OtherRecord& link : links(ownerKind, owner, OtherFactOrLink)) {
         if (SkippedLink(link) || !noteKindPasses(WhereOf(link)))
             continue;
-        const auto text = noteText(link, false, "");
-        if (!text)
-            continue;
-        const std::string converted = value(*text);
-        if (!Trim(converted).empty())
-            out_.longValue(std::to_string(level) + " NOTE ", converted, level + 1);
+        writeLongText(std::to_string(level) + " NOTE ", noteText(link, false, ""), level + 1);
     }
+}
+
+bool GedcomExport::writeLongText(std::string_view head, const std::optional<std::string>& text, int contLevel)
+{
+    const std::string converted = text ? converter_.ConvertGedValue(*text) : std::string();
+    if (Trim(converted).empty())
+        return false;
+    out_.WriteLongValue(head, converted, contLevel);
+    return true;
 }
 
 void GedcomExport::listFile(const std::string& path)
 {
     if (pictureListOpen_)
         pictureList_ << path << "\r\n";
+}
+
+// The OBJE line at `level` with its FORM and FILE lines; the file goes on
+// the list of pictures and media unless it is a web or mail address.
+void GedcomExport::writeObjectFile(int level, const std::string& form, const OtherRecord& object)
+{
+    const std::string sub = std::to_string(level + 1);
+    out_.line(std::to_string(level) + " OBJE ");
+    out_.line(sub + " FORM " + form);
+    const std::string path = RTrim(oneLine(object.Text().view()));
+    if (Trim(path).empty())
+        return;
+    out_.line(sub + " FILE " + path);
+    if (form != "HTTP" && form != "MAILTO")
+        listFile(path);
+}
+
+void GedcomExport::writeObjectTitle(int level, const OtherRecord& object)
+{
+    if (!object.SecondText().isBlank())
+        out_.line(std::to_string(level) + " TITL " + RTrim(oneLine(object.SecondText().view())));
 }
 
 // The pictures and then the media files of a person ("0") or family ("1").
@@ -187,16 +205,11 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
             const std::string form = PictureForm(UCase(RTrim(picture.Text().view())));
             if (form.empty())
                 continue;
-            const std::string path = RTrim(oneLine(picture.Text().view()));
-            out_.line("1 OBJE ");
-            out_.line("2 FORM " + form);
-            out_.line("2 FILE " + path);
-            listFile(path);
+            writeObjectFile(1, form, picture);
             if (WhereOf(picture) == PrimaryPicture)
                 out_.line("2 _PRIM Y ");
-            if (!picture.SecondText().isBlank())
-                out_.line("2 TITL " + RTrim(oneLine(picture.SecondText().view())));
-            writeLinkedNotes('7', FieldNumber(picture.RecordNumber().view()), 2);
+            writeObjectTitle(2, picture);
+            WriteLinkedNotes('7', FieldNumber(picture.RecordNumber().view()), 2);
         }
     }
     if (on(3)) {
@@ -211,15 +224,9 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
                                                                     : ExtensionForm(upper);
             if (form.empty())
                 continue;
-            const std::string path = RTrim(oneLine(media.Text().view()));
-            out_.line("1 OBJE ");
-            out_.line("2 FORM " + form);
-            out_.line("2 FILE " + path);
-            if (form != "HTTP" && form != "MAILTO")
-                listFile(path);
-            if (!media.SecondText().isBlank())
-                out_.line("2 TITL " + RTrim(oneLine(media.SecondText().view())));
-            writeLinkedNotes('2', FieldNumber(media.RecordNumber().view()), 2);
+            writeObjectFile(1, form, media);
+            writeObjectTitle(2, media);
+            WriteLinkedNotes('2', FieldNumber(media.RecordNumber().view()), 2);
             const std::string type = MediaType(form);
             if (!type.empty())
                 out_.line("2 _TYPE " + type);
@@ -228,9 +235,8 @@ void GedcomExport::writeObjects(char ownerKind, int32_t owner)
 }
 
 // The pictures of a source ("4") or a citation ("5").
-void GedcomExport::writeObjectLinks(int level, char recordType, int32_t owner)
+void GedcomExport::WriteObjectLinks(int level, char recordType, int32_t owner)
 {
-    const std::string sub = std::to_string(level + 1);
     for (const OtherRecord& picture : links('8', owner, recordType)) {
         if (Trim(picture.Text().view()).empty() || WhereOf(picture) == NeverPrint)
             continue;
@@ -240,16 +246,8 @@ void GedcomExport::writeObjectLinks(int level, char recordType, int32_t owner)
             form = StartsWith(upper, "MAILTO:") ? "MAILTO" : ExtensionForm(upper);
         if (form.empty())
             continue;
-        out_.line(std::to_string(level) + " OBJE ");
-        out_.line(sub + " FORM " + form);
-        const std::string path = RTrim(oneLine(picture.Text().view()));
-        if (!Trim(path).empty()) {
-            out_.line(sub + " FILE " + path);
-            if (form != "HTTP" && form != "MAILTO")
-                listFile(path);
-        }
-        if (!picture.SecondText().isBlank())
-            out_.line(sub + " TITL " + RTrim(oneLine(picture.SecondText().view())));
+        writeObjectFile(level, form, picture);
+        writeObjectTitle(level + 1, picture);
     }
 }
 

@@ -47,34 +47,24 @@ std::optional<Record> IfRead(const Record& buffer)
     return buffer;
 }
 
+// A record of the files read by number through xcode.
+template <typename Record>
+std::optional<Record> ReadByNumber(int32_t number, void (*read)(), const Record& buffer)
+{
+    if (number <= 0)
+        return std::nullopt;
+    xcode = number;
+    read();
+    return IfRead(buffer);
+}
+
 } // namespace
 
-std::optional<PersonRecord> ReadPersonCopy(int32_t number)
-{
-    if (number <= 0)
-        return std::nullopt;
-    xcode = number;
-    ReadCode();
-    return IfRead(PersonRec);
-}
+std::optional<PersonRecord> ReadPersonCopy(int32_t number) { return ReadByNumber(number, ReadCode, PersonRec); }
 
-std::optional<MarriageRecord> ReadFamilyCopy(int32_t number)
-{
-    if (number <= 0)
-        return std::nullopt;
-    xcode = number;
-    ReadMarr();
-    return IfRead(MarrRec);
-}
+std::optional<MarriageRecord> ReadFamilyCopy(int32_t number) { return ReadByNumber(number, ReadMarr, MarrRec); }
 
-std::optional<SourceRecord> ReadSourceCopy(int32_t number)
-{
-    if (number <= 0)
-        return std::nullopt;
-    xcode = number;
-    ReadSource();
-    return IfRead(SourceRec);
-}
+std::optional<SourceRecord> ReadSourceCopy(int32_t number) { return ReadByNumber(number, ReadSource, SourceRec); }
 
 std::optional<EventRecord> ReadEventCopy(int32_t number)
 {

@@ -54,16 +54,15 @@ GedcomExport::GedcomExport(GedcomExportSettings settings)
 
 bool GedcomExport::run()
 {
-    ProcTrace trace("-CreateGedcom", GEDCOMOUT);
     if (!out_.open(settings_.outputFile))
         return false;
-    writeAll();
+    CreateGedcom();
     return out_.close();
 }
 
 const std::string& GedcomExport::writeToMemory()
 {
-    writeAll();
+    CreateGedcom();
     return out_.held();
 }
 
@@ -73,15 +72,19 @@ bool GedcomExport::notesOn() const
     return notes == GedNotes || notes == GedInternalNotesOnly;
 }
 
-std::string GedcomExport::oneLine(std::string_view text) const { return FlattenLineBreaks(value(text)); }
+std::string GedcomExport::oneLine(std::string_view text) const
+{
+    return FlattenLineBreaks(converter_.ConvertGedValue(text));
+}
 
 std::string GedcomExport::date(std::string_view stored) const
 {
     return RTrim(ConvertGedDate(stored, settings_.datesToEnglish, converter_));
 }
 
-void GedcomExport::writeAll()
+void GedcomExport::CreateGedcom()
 {
+    ProcTrace trace("-CreateGedcom", GEDCOMOUT);
     QuietRun quiet;
     // One snapshot over the whole run: every file is locked once, not at each
     // of the many reads, and the run sees one state of the database.
@@ -93,8 +96,8 @@ void GedcomExport::writeAll()
     familyState_.assign(static_cast<std::size_t>(std::max(nmarrmax, 1)) + 1, 0);
     sourceState_.assign(static_cast<std::size_t>(std::max(NextSourceNumber, 1)) + 1, 0);
     repositoryState_.assign(static_cast<std::size_t>(std::max(NextMailNumber, 1)) + 1, 0);
-    usedSources_.assign(sourceState_.size(), false);
-    usedRepositories_.assign(repositoryState_.size(), false);
+    state_.UsedSources.assign(sourceState_.size(), false);
+    state_.UsedRepositories.assign(repositoryState_.size(), false);
     personCustoms_.assign(CustomEventList.begin() + 1,
                           CustomEventList.begin() + 1 + std::clamp<int>(CustomEventCount, 0, 200));
     familyCustoms_.assign(FamilyCustomEventList.begin() + 1,
@@ -113,12 +116,12 @@ void GedcomExport::writeAll()
     if (on(2))
         gatherWitnessLinks();
 
-    section_ = 1;
+    state_.RunSection = 1;
     for (int32_t n = 1; n < NCODEMAX; ++n) {
         step();
         writePerson(n);
     }
-    section_ = 2;
+    state_.RunSection = 2;
     for (int32_t f = 1; f < nmarrmax; ++f) {
         step();
         writeFamily(f);
@@ -130,11 +133,11 @@ void GedcomExport::writeAll()
 
 void GedcomExport::step()
 {
-    ++visited_;
+    ++state_.RunCounter;
     if (++sinceProgress_ > ProgressEvery) {
         sinceProgress_ = 1;
         if (progress)
-            progress(visited_);
+            progress(state_.RunCounter);
     }
 }
 
@@ -143,13 +146,13 @@ void GedcomExport::writeTrailerPart()
     if (on(4)) {
         for (const OtherRecord& item : ownItems(OwnerPerson, 0, OtherToDo)) {
             out_.line("0 _TODO");
-            writeToDoItem(item, 1);
+            WriteToDoItem(item, 1);
         }
     }
     if (sourcesOn())
-        writeSourceRecords();
+        WriteSourceRecords();
     if (sourcesOn() || on(4))
-        writeRepositoryRecords();
+        WriteRepositoryRecords();
     out_.line("0 TRLR");
 }
 
@@ -236,22 +239,18 @@ bool GedcomExport::MarkedNotUsed(const PersonRecord& person)
 
 bool GedcomExport::personWritten(int32_t person)
 {
-    if (person <= 0 || person >= static_cast<int32_t>(personState_.size()))
-        return false;
-    int8_t& state = personState_[static_cast<std::size_t>(person)];
-    if (state == 0) {
-        bool written = !settings_.chosen || settings_.chosen->personChosen(person);
-        if (written) {
-            const auto record = ReadPersonCopy(person);
-            lastPerson_ = record;
-            lastPersonNumber_ = person;
-            PersonRecord converted = record.value_or(PersonRecord{});
-            converted.FullName() = value(converted.FullName().view());
-            written = record && !MarkedNotUsed(converted);
-        }
-        state = written ? 1 : 2;
-    }
-    return state == 1;
+    return DecidedOnce(personState_, person, [&] {
+        if (settings_.chosen && !settings_.chosen->personChosen(person))
+            return false;
+        const auto record = ReadPersonCopy(person);
+        lastPerson_ = record;
+        lastPersonNumber_ = person;
+        if (!record)
+            return false;
+        PersonRecord converted = *record;
+        converted.FullName() = converter_.ConvertGedValue(converted.FullName().view());
+        return !MarkedNotUsed(converted);
+    });
 }
 
 std::vector<OtherRecord> GedcomExport::ownItems(char ownerKind, int32_t owner, char recordType, std::size_t limit)
@@ -305,18 +304,12 @@ bool GedcomExport::familyLinked(int32_t family, const MarriageRecord& marriage)
 
 bool GedcomExport::familyWritten(int32_t family)
 {
-    if (family <= 0 || family >= static_cast<int32_t>(familyState_.size()))
-        return false;
-    int8_t& state = familyState_[static_cast<std::size_t>(family)];
-    if (state == 0) {
-        bool written = !settings_.chosen || settings_.chosen->familyChosen(family);
-        if (written) {
-            const auto marriage = ReadFamilyCopy(family);
-            written = marriage && familyLinked(family, *marriage);
-        }
-        state = written ? 1 : 2;
-    }
-    return state == 1;
+    return DecidedOnce(familyState_, family, [&] {
+        if (settings_.chosen && !settings_.chosen->familyChosen(family))
+            return false;
+        const auto marriage = ReadFamilyCopy(family);
+        return marriage && familyLinked(family, *marriage);
+    });
 }
 
 int GedcomExport::ageOf(const PersonRecord& person, bool ignoreDeath) const

@@ -15,6 +15,7 @@
 #include "gedcom/gedcom_export_settings.h"
 #include "record/record_layouts.h"
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -38,7 +39,7 @@ public:
 
 private:
     // ---- run and header
-    void writeAll();
+    void CreateGedcom();
     void writeHeader();
     void writeSubmitter();
     void writeTrailerPart();
@@ -46,7 +47,7 @@ private:
     bool on(int position) const { return settings_.option(position) == GedYes; }
     bool sourcesOn() const { return settings_.option(12) != GedNo; }
     bool notesOn() const;
-    std::string value(std::string_view text) const { return converter_.convert(text); }
+    int16_t LivingPrivacy() const { return settings_.option(21); }
     std::string oneLine(std::string_view text) const;
     std::string date(std::string_view stored) const;
 
@@ -59,6 +60,18 @@ private:
     std::vector<OtherRecord> links(char ownerKind, int32_t owner, char recordType, std::size_t limit = 999) const;
 
     // ---- who is written
+    // Whether record `number` is written, decided once and kept in `states`
+    // (0 not yet known, 1 written, 2 not written); false for a number outside them.
+    template <typename Decide>
+    static bool DecidedOnce(std::vector<int8_t>& states, int32_t number, Decide decide)
+    {
+        if (number <= 0 || number >= static_cast<int32_t>(states.size()))
+            return false;
+        int8_t& state = states[static_cast<std::size_t>(number)];
+        if (state == 0)
+            state = decide() ? 1 : 2;
+        return state == 1;
+    }
     bool personWritten(int32_t person);
     bool familyWritten(int32_t family);
     bool familyLinked(int32_t family, const MarriageRecord& marriage);
@@ -67,59 +80,79 @@ private:
 
     // ---- persons
     void writePerson(int32_t n);
-    bool writeIndividualHead(int32_t n, PersonRecord& person);
+    bool WriteIndividualHead(int32_t n, PersonRecord& person);
     void writeNameLine(const PersonRecord& person);
     void writeAltNames(int32_t n);
     std::string nameReplacement(const PersonRecord& person) const;
     bool detailsWithheld(int32_t n, const PersonRecord& person);
     void writeSex(const PersonRecord& person);
-    void writeIndividualEvents(int32_t n, const std::vector<OtherRecord>& facts);
-    void writeEventBlock(const EventRecord& event, const std::string& place, const std::optional<LocationRecord>& loc);
-    void writeDateLines(std::string d1, std::string d2, char rangeKind, bool yearRange);
-    bool eventWorthWriting(const EventRecord& event, const std::string& place, int selfStanding1,
+    void WriteIndividualEvents(int32_t n, const std::vector<OtherRecord>& facts);
+    // An event's place name and its location record, when it has one.
+    struct EventPlace {
+        std::string PlaceText;
+        std::optional<LocationRecord> location;
+    };
+    EventPlace ReadEventPlace(const EventRecord& event) const;
+    void WriteEventBlock(const EventRecord& event, const EventPlace& place);
+    void WriteEventDateLines(std::string d1, std::string d2, char rangeKind, bool yearRange);
+    void WriteEventPlaceLines(const EventPlace& place, int32_t locationNumber);
+    bool eventWorthWriting(const EventRecord& event, const std::string& placeText, int selfStanding1,
                            int selfStanding2, int selfStanding3);
+    // True when the item has a citation (sources on) or a note that is written (notes on).
+    bool citedOrNoted(char citedKind, char noteOwnerKind, int32_t number) const;
     int selectionType(const EventRecord& event, const std::vector<int16_t>& customs, int generic) const;
-    // The event's place name and its location record, when it has one.
-    std::pair<std::string, std::optional<LocationRecord>> eventPlace(const EventRecord& event) const;
     void writeEventAttachments(const EventRecord& event, const std::string& cause);
     void writeFacts(const std::vector<OtherRecord>& facts, bool family);
     bool factWorthWriting(const OtherRecord& fact, bool family) const;
-    bool hasWitnesses(char ownerKind, int32_t number) const;
-    void writeFamilyLinks(const PersonRecord& person);
-    void writeFlags(const PersonRecord& person);
-    void writeChangeDate(const PersonRecord& person);
+    bool HasWitnesses(char ownerKind, int32_t number) const;
+    void WriteFamilyLinks(const PersonRecord& person);
+    void WriteFlags(const PersonRecord& person);
+    void WriteChangeDate(const PersonRecord& person);
 
     // ---- notes and objects
     void writeOwnNotes(char ownerKind, int32_t owner, const std::string& missingWording);
-    void writeLinkedNotes(char ownerKind, int32_t owner, int level);
+    // Converts a long text and writes it after head, with CONC and CONT lines
+    // of level contLevel; false (nothing written) when it is missing or blank.
+    bool writeLongText(std::string_view head, const std::optional<std::string>& text, int contLevel);
+    void WriteLinkedNotes(char ownerKind, int32_t owner, int level);
     bool noteKindPasses(int16_t where) const;
     static bool SkippedLink(const OtherRecord& link);
     std::optional<std::string> noteText(const OtherRecord& link, bool keepTrailingBlanks,
                                         const std::string& missingPrefix);
     std::optional<std::string> attachedFileText(const std::string& path, bool keepTrailingBlanks,
                                                 const std::string& missingPrefix);
+    void writeObjectFile(int level, const std::string& form, const OtherRecord& object);
+    void writeObjectTitle(int level, const OtherRecord& object);
     void writeObjects(char ownerKind, int32_t owner);
-    void writeObjectLinks(int level, char recordType, int32_t owner);
+    void WriteObjectLinks(int level, char recordType, int32_t owner);
     void listFile(const std::string& path);
 
     // ---- to-do items
-    void writeToDoItems(int32_t owner, int level);
-    void writeToDoItem(const OtherRecord& item, int k);
+    void writePersonToDoItems(int32_t owner, int level);
+    void WriteToDoItem(const OtherRecord& item, int k);
 
     // ---- citations, sources, repositories
-    void writeOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner);
-    void writeCitation(int level, const SourcePointerRecord& citation);
-    bool markSource(int32_t source);
-    bool markRepository(int32_t repository);
-    void writeSourceRecords();
+    void WriteOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner);
+    void WriteCitation(int level, const SourcePointerRecord& citation);
+    bool MarkSource(int32_t source);
+    bool MarkRepository(int32_t repository);
+    void WriteSourceRecords();
     void writeSourceRecord(int32_t n);
-    void writeRepositoryRecords();
+    void WriteRepositoryRecords();
     void writeRepositoryRecord(int32_t n);
 
     // ---- addresses and associations
-    void writeAddressBlock(char ownerKind, int32_t owner);
+    // Lines 1 to 10 of an address or repository, converted and each on one line.
+    using AddressLines = std::array<std::string, 11>;
+    AddressLines FlattenAddressLines(const MailRecord& mail) const;
+    // Address lines first to 5: the first written under ADDR at `level`, the
+    // others under CONT one level deeper; true when one was written.
+    bool writeAddressLines(const AddressLines& lines, std::size_t first, int level);
+    // Phone, fax, e-mail and web page (lines 6 to 9) at `level`.
+    void writeContactLines(const AddressLines& lines, int level);
+    void WriteAddressBlock(char ownerKind, int32_t owner);
     void gatherWitnessLinks();
-    void writeAssociations(int32_t n);
+    void WriteAssociations(int32_t n);
     bool hiddenAsLiving(int32_t person);
 
     // ---- families
@@ -127,7 +160,7 @@ private:
     void writeFamilyPartner(const char* tag, const std::string& number, bool& living);
     void writeChildren(int32_t f, const MarriageRecord& marriage);
     void writeFamilyEvents(int32_t f);
-    void writeMarriageStatus(const std::vector<OtherRecord>& facts);
+    void WriteMarriageStatus(const std::vector<OtherRecord>& facts);
     void writePartnerLinesAfter(int type);
 
     GedcomExportSettings settings_;
@@ -137,16 +170,24 @@ private:
     bool pictureListOpen_ = false;
     bool noPartnerLines_ = false;
 
-    int section_ = 1;
+    // Where the run stands, under the names its steps use.
+    struct RunState {
+        // 1 while persons are written, 2 while families are.
+        int RunSection = 1;
+        // Persons and families visited, also those not written.
+        int32_t RunCounter = 0;
+        // By number: true once a written record points to the source or repository.
+        std::vector<bool> UsedSources, UsedRepositories;
+        // The next entry of witnessLinks_ to write: links are consumed in
+        // witness order, in step with the ascending person numbers.
+        std::size_t WitnessCursor = 0;
+    } state_;
     int32_t current_ = 0;
-    int32_t visited_ = 0;
     int32_t sinceProgress_ = 0;
-    // Per number: 0 not yet known, 1 written, 2 not written.
+    // Per number, as DecidedOnce keeps them.
     std::vector<int8_t> personState_, familyState_, sourceState_, repositoryState_;
-    std::vector<bool> usedSources_, usedRepositories_;
     // Witness person and witness record, in person order.
     std::vector<std::pair<int32_t, int32_t>> witnessLinks_;
-    std::size_t witnessAt_ = 0;
     // The person and family custom events matched by name, taken once per run.
     std::vector<int16_t> personCustoms_, familyCustoms_;
     RecordOwners citationOwners_, linkOwners_;

@@ -32,48 +32,45 @@ constexpr std::array<const char*, 16> MediaNames = {
 
 } // namespace
 
-void GedcomExport::writeOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner)
+void GedcomExport::WriteOwnerCitations(int level, char citedKind, const std::string& subKind, int32_t owner)
 {
     for (const SourcePointerRecord& citation : citations(citedKind, owner, subKind))
-        writeCitation(level, citation);
+        WriteCitation(level, citation);
 }
 
 // Marks the source as used; false (with a message when its number lies
 // beyond the sources of the database) when the source is not there to be written.
-bool GedcomExport::markSource(int32_t source)
+bool GedcomExport::MarkSource(int32_t source)
 {
     if (source >= static_cast<int32_t>(sourceState_.size())) {
-        const std::string owner = section_ == 1 ? "Problem, the source for an event for person number: "
-                                                : "Problem, the source for an event for marriage record: ";
+        const std::string owner = state_.RunSection == 1
+                                      ? "Problem, the source for an event for person number: "
+                                      : "Problem, the source for an event for marriage record: ";
         ui().msgBox(owner + Str(current_) + " is not valid.", vbOKOnly);
         return false;
     }
-    int8_t& state = sourceState_[static_cast<std::size_t>(source)];
-    if (state == 0)
-        state = ReadSourceCopy(source) ? 1 : 2;
-    if (state == 1)
-        usedSources_[static_cast<std::size_t>(source)] = true;
-    return state == 1;
-}
-
-bool GedcomExport::markRepository(int32_t repository)
-{
-    if (repository <= 0 || repository >= static_cast<int32_t>(repositoryState_.size()))
+    if (!DecidedOnce(sourceState_, source, [&] { return ReadSourceCopy(source).has_value(); }))
         return false;
-    int8_t& state = repositoryState_[static_cast<std::size_t>(repository)];
-    if (state == 0) {
-        const auto mail = ReadMailCopy(repository);
-        state = mail && mail->OwnerKind().view() == "2" ? 1 : 2;
-    }
-    if (state == 1)
-        usedRepositories_[static_cast<std::size_t>(repository)] = true;
-    return state == 1;
+    state_.UsedSources[static_cast<std::size_t>(source)] = true;
+    return true;
 }
 
-void GedcomExport::writeCitation(int level, const SourcePointerRecord& citation)
+bool GedcomExport::MarkRepository(int32_t repository)
+{
+    const auto isRepository = [&] {
+        const auto mail = ReadMailCopy(repository);
+        return mail && mail->OwnerKind().view() == "2";
+    };
+    if (!DecidedOnce(repositoryState_, repository, isRepository))
+        return false;
+    state_.UsedRepositories[static_cast<std::size_t>(repository)] = true;
+    return true;
+}
+
+void GedcomExport::WriteCitation(int level, const SourcePointerRecord& citation)
 {
     const int32_t source = FieldNumber(citation.SourceNumber().view());
-    if (source < 1 || !markSource(source))
+    if (source < 1 || !MarkSource(source))
         return;
     const int16_t mode = settings_.option(12);
     const std::string l1 = std::to_string(level + 1);
@@ -96,10 +93,10 @@ void GedcomExport::writeCitation(int level, const SourcePointerRecord& citation)
             else if (!master->CommentsNote().isBlank() && Flag(master->CommentsFlag()))
                 note = FieldNumber(master->CommentsNote().view());
         }
-        const auto text = ReadNoteText(note);
-        if (text && !Trim(value(*text)).empty()) {
+        const std::string text = converter_.ConvertGedValue(ReadNoteText(note).value_or(""));
+        if (!Trim(text).empty()) {
             out_.line(l1 + " DATA");
-            out_.longValue(l2 + " TEXT ", value(*text), level + 3);
+            out_.WriteLongValue(l2 + " TEXT ", text, level + 3);
         }
     }
     const char quality = citation.Quality().view()[0];
@@ -107,19 +104,16 @@ void GedcomExport::writeCitation(int level, const SourcePointerRecord& citation)
         quality != '4')
         out_.line(l1 + " QUAY " + Certainty(quality));
     if (on(1))
-        writeObjectLinks(level + 1, OtherCitationPicture, FieldNumber(citation.RecordNumber().view()));
+        WriteObjectLinks(level + 1, OtherCitationPicture, FieldNumber(citation.RecordNumber().view()));
     if ((mode != GedChosenSourceFields || settings_.option(37) != 0) &&
-        !(mode == GedFootnoteFields && !Flag(citation.PrintComments())) && !citation.CommentsNote().isBlank()) {
-        const auto text = ReadNoteText(FieldNumber(citation.CommentsNote().view()));
-        if (text && !Trim(value(*text)).empty())
-            out_.longValue(l1 + " NOTE ", value(*text), level + 2);
-    }
+        !(mode == GedFootnoteFields && !Flag(citation.PrintComments())) && !citation.CommentsNote().isBlank())
+        writeLongText(l1 + " NOTE ", ReadNoteText(FieldNumber(citation.CommentsNote().view())), level + 2);
 }
 
-void GedcomExport::writeSourceRecords()
+void GedcomExport::WriteSourceRecords()
 {
-    for (std::size_t n = 1; n < usedSources_.size(); ++n)
-        if (usedSources_[n])
+    for (std::size_t n = 1; n < state_.UsedSources.size(); ++n)
+        if (state_.UsedSources[n])
             writeSourceRecord(static_cast<int32_t>(n));
 }
 
@@ -151,9 +145,7 @@ void GedcomExport::writeSourceRecord(int32_t n)
                 out_.line("1 TITL " + RTrim(oneLine(source.Title().view())));
                 titleWritten = true;
             } else if (moveNotes) {
-                const auto text = ReadNoteText(actualText != 0 ? actualText : comments);
-                if (text && !Trim(value(*text)).empty())
-                    out_.longValue("1 TITL ", value(*text), 2);
+                writeLongText("1 TITL ", ReadNoteText(actualText != 0 ? actualText : comments), 2);
             }
         }
     }
@@ -167,14 +159,11 @@ void GedcomExport::writeSourceRecord(int32_t n)
     for (const auto& [position, flag, number, head] :
          {std::tuple{33, source.PrintActualText(), actualText, "1 TEXT "},
           std::tuple{34, source.PrintComments(), comments, "1 NOTE "}}) {
-        if (!chosen(position) || !footnote(flag) || number == 0)
-            continue;
-        const auto text = ReadNoteText(number);
-        if (text && !Trim(value(*text)).empty())
-            out_.longValue(head, value(*text), 2);
+        if (chosen(position) && footnote(flag) && number != 0)
+            writeLongText(head, ReadNoteText(number), 2);
     }
     const int32_t repository = FieldNumber(source.RepositoryNumber().view());
-    if (chosen(31) && mode != GedFootnoteFields && markRepository(repository)) {
+    if (chosen(31) && mode != GedFootnoteFields && MarkRepository(repository)) {
         out_.line("1 REPO @R" + Digits(repository) + "@");
         const bool callBlank = source.CallNumber().isBlank();
         if (chosen(32) && !callBlank)
@@ -188,17 +177,17 @@ void GedcomExport::writeSourceRecord(int32_t n)
         }
     }
     if (on(1))
-        writeObjectLinks(1, OtherPicture, n);
+        WriteObjectLinks(1, OtherPicture, n);
     if (Flag(source.Italics()) && titleWritten)
         out_.line("1 _ITALIC Y");
     if (publisherWritten)
         out_.line(Flag(source.Parentheses()) ? "1 _PAREN Y" : "1 _PAREN N");
 }
 
-void GedcomExport::writeRepositoryRecords()
+void GedcomExport::WriteRepositoryRecords()
 {
-    for (std::size_t n = 1; n < usedRepositories_.size(); ++n)
-        if (usedRepositories_[n])
+    for (std::size_t n = 1; n < state_.UsedRepositories.size(); ++n)
+        if (state_.UsedRepositories[n])
             writeRepositoryRecord(static_cast<int32_t>(n));
 }
 
@@ -207,23 +196,12 @@ void GedcomExport::writeRepositoryRecord(int32_t n)
     const auto read = ReadMailCopy(n);
     if (!read)
         return;
-    std::array<std::string, 11> lines;
-    for (std::size_t i = 1; i <= 10; ++i)
-        lines[i] = RTrim(oneLine(read->Line(i).view()));
+    const AddressLines lines = FlattenAddressLines(*read);
     out_.line("0 @R" + Digits(n) + "@ REPO");
     if (!lines[1].empty())
         out_.line("1 NAME " + lines[1]);
-    bool addressOpen = false;
-    for (std::size_t i = 2; i <= 5; ++i) {
-        if (Trim(lines[i]).empty())
-            continue;
-        out_.line((addressOpen ? "2 CONT " : "1 ADDR ") + lines[i]);
-        addressOpen = true;
-    }
-    static constexpr std::array<const char*, 4> heads = {"1 PHON ", "1 FAX ", "1 EMAIL ", "1 WWW "};
-    for (std::size_t i = 6; i <= 9; ++i)
-        if (!Trim(lines[i]).empty())
-            out_.line(heads[i - 6] + lines[i]);
+    writeAddressLines(lines, 2, 1);
+    writeContactLines(lines, 1);
 }
 
 } // namespace kw

@@ -44,15 +44,15 @@ std::string PriorityValue(int code)
 } // namespace
 
 // The to-do items of a person, each under "1 _TODO".
-void GedcomExport::writeToDoItems(int32_t owner, int level)
+void GedcomExport::writePersonToDoItems(int32_t owner, int level)
 {
     for (const OtherRecord& item : ownItems(OwnerPerson, owner, OtherToDo)) {
         out_.line(std::to_string(level - 1) + " _TODO");
-        writeToDoItem(item, level);
+        WriteToDoItem(item, level);
     }
 }
 
-void GedcomExport::writeToDoItem(const OtherRecord& item, int k)
+void GedcomExport::WriteToDoItem(const OtherRecord& item, int k)
 {
     const std::string level = std::to_string(k) + " ";
     if (!RTrim(item.Text().view()).empty())
@@ -74,11 +74,9 @@ void GedcomExport::writeToDoItem(const OtherRecord& item, int k)
         if (!word.empty())
             out_.line(level + head + word);
     const int32_t repository = FieldNumber(Mid(second, 8, 7));
-    if (markRepository(repository))
+    if (MarkRepository(repository))
         out_.line(level + "REPO @R" + std::to_string(repository) + "@");
-    const auto note = ReadNoteText(FieldNumber(item.NoteNumber().view()));
-    if (note && !Trim(value(*note)).empty())
-        out_.longValue(level + "NOTE ", value(*note), k + 1);
+    writeLongText(level + "NOTE ", ReadNoteText(FieldNumber(item.NoteNumber().view())), k + 1);
 }
 
 } // namespace kw

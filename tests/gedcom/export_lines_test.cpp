@@ -62,7 +62,7 @@ TEST(ExportConversion, EachLetterIsWrittenOnceInTheFilesCharacterSet)
     };
     for (const ConversionCase& c : cases) {
         const GedcomValueConverter converter(c.charSet, c.page);
-        EXPECT_EQ(c.out, c.header ? converter.convertHeader(c.in) : converter.convert(c.in))
+        EXPECT_EQ(c.out, c.header ? converter.convertHeader(c.in) : converter.ConvertGedValue(c.in))
             << "charset " << c.charSet << " input " << c.in;
     }
 }
@@ -70,7 +70,7 @@ TEST(ExportConversion, EachLetterIsWrittenOnceInTheFilesCharacterSet)
 std::vector<std::string> LongValueLines(const std::string& text, int16_t charSet = GedcomWindows)
 {
     GedcomOutput out(charSet);
-    out.longValue("1 NOTE ", text, 2);
+    out.WriteLongValue("1 NOTE ", text, 2);
     return GedcomLines(out.held());
 }
 
@@ -118,7 +118,7 @@ TEST(ExportLongValue, SplitsFallBackToFiftyOnlyWithoutThreePrintableBytesInARow)
 TEST(ExportLongValue, NoSplitPartsAUtf8SequenceOrAnAnselPair)
 {
     const GedcomValueConverter utf8(GedcomUtf8, DatabaseCodePageKind::Western1252);
-    const std::string converted = utf8.convert(std::string(200, '\xE9'));
+    const std::string converted = utf8.ConvertGedValue(std::string(200, '\xE9'));
     for (const std::string& line : LongValueLines(converted, GedcomUtf8)) {
         const std::string value = line.substr(7);
         ASSERT_FALSE(value.empty());
@@ -126,7 +126,7 @@ TEST(ExportLongValue, NoSplitPartsAUtf8SequenceOrAnAnselPair)
         EXPECT_EQ(0u, value.size() % 2);
     }
     const GedcomValueConverter ansel(GedcomAnsel, DatabaseCodePageKind::Western1252);
-    for (const std::string& line : LongValueLines(ansel.convert(std::string(200, '\xE9')), GedcomAnsel))
+    for (const std::string& line : LongValueLines(ansel.ConvertGedValue(std::string(200, '\xE9')), GedcomAnsel))
         EXPECT_NE(0xE2, static_cast<unsigned char>(line.back())) << "a mark left without its letter";
 }
 
