@@ -573,6 +573,9 @@ GedcomImportResult GedcomImportRun::Run()
             result = GedcomImportResult::WriteFailed;
         }
     }
+    if (result == GedcomImportResult::WriteFailed)
+        ui().msgBox("The gedcom import stopped: the database could not be written.  Nothing of the file was kept.",
+                    vbOKOnly);
     if (nmarrmax < SmallFamilyCount && s.progress)
         s.progress->ShowProgressComplete();
     if (result == GedcomImportResult::Completed)

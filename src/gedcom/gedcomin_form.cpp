@@ -467,13 +467,18 @@ void GEDCOMIN::OK2CMD_Click()
         DoEvents(2);
         GedcomImportRun run(prescan_->OutputFile, Handlers, this);
         run.SetRecordIndex(prescan_->RecordIndex);
+        GedcomImportResult result;
         {
             BusyPointer busy;
-            run.Run();
+            result = run.Run();
         }
         DoEvents();
-        adoptFlagNames();
-        offerImportLog(run);
+        // After a failed write nothing of the file is kept, its flag names
+        // neither, and the run has said so.
+        if (result != GedcomImportResult::WriteFailed) {
+            adoptFlagNames();
+            offerImportLog(run);
+        }
         SignalCode = 0;
         DoEvents();
         FindNextNumbers();

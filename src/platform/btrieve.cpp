@@ -142,6 +142,7 @@ public:
     int16_t call(Call& c);
     void beginGuard();
     bool endGuard(bool commit);
+    bool commitGuarded();
     void beginReading() { ++readingDepth_; }
     void endReading();
 
@@ -285,14 +286,21 @@ int16_t RecordManager::close(Call& c, Cursor&)
     return status;
 }
 
-// Ends an open position; an accelerated one commits its batch first. The file
-// stays open while another position or a guarded transaction uses it.
+// Ends an open position; an accelerated one commits its batch first and
+// answers the failure that lost a batch since, so that the loss of writes
+// answered with B_OK is not kept from the caller. The file stays open while
+// another position or a guarded transaction uses it.
 int16_t RecordManager::closeCursor(uint32_t slot)
 {
     Cursor& cursor = *cursors_[slot];
     int16_t status = B_OK;
     if (cursor.accelerated && cursor.file->transaction() == Transaction::Batch)
         status = cursor.file->commit();
+    if (cursor.accelerated) {
+        const int16_t loss = cursor.file->takeBatchLoss();
+        if (status == B_OK)
+            status = loss;
+    }
     cursor.file->closeWalk(cursor.walk);
     --files_[cursor.fileKey].users;
     cursors_[slot].reset();
@@ -367,14 +375,21 @@ int16_t RecordManager::beforeWrite(Cursor& cursor)
     return B_OK;
 }
 
+// Statuses of writes the file refused without failing: the unit they belong
+// to may go on.
+bool IsRefusal(int16_t status)
+{
+    return status == B_DUPLICATE_KEY || status == B_INVALID_POSITIONING || status == B_NON_MODIFIABLE_KEY;
+}
+
 int16_t RecordManager::afterWrite(Cursor& cursor, int16_t status)
 {
     RecordFile& file = *cursor.file;
+    if (file.transaction() == Transaction::Guarded && status != B_OK && !IsRefusal(status))
+        guardDoomed_ = true;
     if (file.lostTransaction()) {
-        // SQLite undid the whole transaction after a failed write (disk full).
-        if (file.transaction() == Transaction::Guarded)
-            guardDoomed_ = true;
-        file.rollback();
+        // SQLite undid the whole transaction after a failed write (I/O error).
+        file.abandon(status);
         return status;
     }
     if (status == B_OK && file.transaction() == Transaction::Batch && file.countBatchWrite())
@@ -565,18 +580,29 @@ bool RecordManager::endGuard(bool commit)
         guardDoomed_ = true;
     if (--guardDepth_ > 0)
         return !guardDoomed_;
-    bool committed = !guardDoomed_;
+    const bool committed = !guardDoomed_ && commitGuarded();
     for (auto& [key, open] : files_) {
-        if (open.file->transaction() != Transaction::Guarded)
-            continue;
-        if (committed)
-            committed = open.file->commit() == B_OK;
-        else
+        if (open.file->transaction() == Transaction::Guarded)
             open.file->rollback();
     }
     guardDoomed_ = false;
     releaseIdleFiles();
     return committed;
+}
+
+// Commits the unit in two steps over its files (btrieve.h says why); false at
+// the first failure, which leaves the files not yet committed to be rolled back.
+bool RecordManager::commitGuarded()
+{
+    for (auto& [key, open] : files_) {
+        if (open.file->transaction() == Transaction::Guarded && open.file->writeOut() != B_OK)
+            return false;
+    }
+    for (auto& [key, open] : files_) {
+        if (open.file->transaction() == Transaction::Guarded && open.file->markCommitted() != B_OK)
+            return false;
+    }
+    return true;
 }
 
 void RecordManager::endReading()
@@ -624,6 +650,24 @@ bool RecordTransaction::commit()
         return false;
     done_ = true;
     return Manager().endGuard(true);
+}
+
+ScopedWriteFault::ScopedWriteFault(const Fault& fault) : fault_(fault), outer_(innermost_)
+{
+    innermost_ = this;
+}
+
+ScopedWriteFault::~ScopedWriteFault()
+{
+    innermost_ = outer_;
+}
+
+const ScopedWriteFault::Fault* ScopedWriteFault::count(WriteFaultPoint point)
+{
+    if (struck_ || point != fault_.point || ++seen_ < fault_.nth)
+        return nullptr;
+    struck_ = true;
+    return &fault_;
 }
 
 RecordSnapshot::RecordSnapshot()

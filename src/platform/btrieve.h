@@ -28,7 +28,10 @@
 // -1 accelerated (writes are gathered into transactions of
 // AcceleratedCommitInterval writes, committed when full and when the block is
 // closed: a crash loses at most one uncommitted batch; writes through other
-// blocks on the same file while a batch is open join it); -2 read-only (writes
+// blocks on the same file while a batch is open join it. A write of a batch
+// that fails stores nothing and the batch goes on; when the failure undoes the
+// whole batch (or its commit fails), the close of an accelerated block answers
+// that status, so writes answered with B_OK are never lost unsaid); -2 read-only (writes
 // answer B_READ_ONLY). A file that the system does not let us write opens in
 // any mode and answers B_READ_ONLY to writes. A missing file answers
 // B_FILE_NOT_FOUND, a file without our signature B_NOT_A_RECORD_MANAGER_FILE.
@@ -238,9 +241,14 @@ constexpr int StatRecordCountOffset = 6;
 // left without commit() dooms the unit: the outermost commit() then rolls
 // everything back and returns false. A file joins the unit at its first write;
 // open accelerated batches are committed when the outermost guard starts, so
-// a rollback undoes the guarded writes only. Each file commits atomically; the
-// files commit one after another, so a failure in the middle of the commit
-// (disk full) rolls back only the files not yet committed.
+// a rollback undoes the guarded writes only. A write that the storage fails
+// (full disk, I/O error: any status but a refusal such as a duplicate key)
+// dooms the unit as well, so a command that goes on after it keeps nothing.
+// The commit has two steps: every file first writes its changes into its
+// journal, which is where a full disk or a failing device shows, and a failure
+// there rolls every file back; only then does each file mark its commit. A
+// failure while marking (one page per file) keeps the files already marked
+// and rolls back the rest.
 class RecordTransaction {
 public:
     RecordTransaction();
@@ -269,6 +277,53 @@ public:
     ~RecordSnapshot();
     RecordSnapshot(const RecordSnapshot&) = delete;
     RecordSnapshot& operator=(const RecordSnapshot&) = delete;
+};
+
+// ---- Failures on purpose -------------------------------------------------------
+
+// Where an injected failure strikes.
+enum class WriteFaultPoint : uint8_t {
+    Write,  // an insert, update or delete that reaches the file (not one refused before)
+    Commit, // a file's commit of its writes: a RecordTransaction's unit or a batch
+};
+
+// For tests: while the guard lives, the nth write or commit (counted from the
+// guard's start over every file, 1 the next one) fails with `status`, as a
+// full disk or a failing device would: nothing of it is stored. With
+// losesTransaction the file's open transaction is undone too, as SQLite does
+// after some I/O errors. The failure strikes once. Guards nest: the innermost
+// one counts and strikes, an outer one waits until it ends. With no guard the
+// record manager pays one pointer test per write.
+class ScopedWriteFault {
+public:
+    struct Fault {
+        WriteFaultPoint point = WriteFaultPoint::Write;
+        int nth = 1;
+        int16_t status = B_DISK_FULL;
+        bool losesTransaction = false;
+    };
+    explicit ScopedWriteFault(const Fault& fault);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+    // Whether the failure has struck.
+    bool struck() const { return struck_; }
+
+    // The record manager asks at each write and commit: the failure to give
+    // now, or nullptr.
+    static const Fault* StrikesAt(WriteFaultPoint point)
+    {
+        return innermost_ == nullptr ? nullptr : innermost_->count(point);
+    }
+
+private:
+    const Fault* count(WriteFaultPoint point);
+
+    Fault fault_;
+    int seen_ = 0;
+    bool struck_ = false;
+    ScopedWriteFault* outer_;
+    static inline ScopedWriteFault* innermost_ = nullptr;
 };
 
 } // namespace kw

@@ -470,6 +470,8 @@ void RecordFile::bindKeys(sqlite3_stmt* stmt, const char* image, int firstParame
 int16_t RecordFile::insert(const char* image, int length, int64_t& position)
 {
     stopWalks();
+    if (const int16_t failure = injectedFailure(WriteFaultPoint::Write); failure != B_OK)
+        return failure;
     Use stmt(insert_);
     sqlite3_bind_blob(*stmt, 1, image, length, SQLITE_STATIC);
     bindKeys(*stmt, image, 2);
@@ -495,6 +497,8 @@ int16_t RecordFile::update(int64_t position, const char* image, int length)
             scratchImage_.compare(at, static_cast<size_t>(key.length), image + at, static_cast<size_t>(key.length)) != 0)
             return B_NON_MODIFIABLE_KEY;
     }
+    if (const int16_t failure = injectedFailure(WriteFaultPoint::Write); failure != B_OK)
+        return failure;
     Use stmt(update_);
     sqlite3_bind_blob(*stmt, 1, image, length, SQLITE_STATIC);
     bindKeys(*stmt, image, 2);
@@ -506,6 +510,8 @@ int16_t RecordFile::update(int64_t position, const char* image, int length)
 int16_t RecordFile::remove(int64_t position)
 {
     stopWalks();
+    if (const int16_t failure = injectedFailure(WriteFaultPoint::Write); failure != B_OK)
+        return failure;
     Use stmt(delete_);
     sqlite3_bind_int64(*stmt, 1, position);
     const int rc = sqlite3_step(*stmt);
@@ -540,13 +546,39 @@ int16_t RecordFile::begin(Transaction kind)
 
 int16_t RecordFile::commit()
 {
+    const int16_t status = writeOut();
+    return status == B_OK ? markCommitted() : status;
+}
+
+int16_t RecordFile::writeOut()
+{
+    stopWalks();
+    if (transaction_ == Transaction::Reading)
+        return B_OK;
+    int16_t status = injectedFailure(WriteFaultPoint::Commit);
+    if (status == B_OK)
+        status = StatusOf(sqlite3_db_cacheflush(db_));
+    if (status != B_OK)
+        abandon(status);
+    return status;
+}
+
+int16_t RecordFile::markCommitted()
+{
     stopWalks();
     const int16_t status = StatusOf(Execute(db_, "COMMIT"));
     if (status == B_OK)
         transaction_ = Transaction::None;
     else
-        rollback();
+        abandon(status);
     return status;
+}
+
+void RecordFile::abandon(int16_t status)
+{
+    if (transaction_ == Transaction::Batch && batchLoss_ == B_OK)
+        batchLoss_ = status;
+    rollback();
 }
 
 void RecordFile::rollback()
@@ -560,6 +592,18 @@ void RecordFile::rollback()
 bool RecordFile::lostTransaction() const
 {
     return transaction_ != Transaction::None && sqlite3_get_autocommit(db_);
+}
+
+// A failure a test asked for: nothing is written, and the transaction goes
+// when the failure is one after which SQLite undoes it.
+int16_t RecordFile::injectedFailure(WriteFaultPoint point)
+{
+    const ScopedWriteFault::Fault* fault = ScopedWriteFault::StrikesAt(point);
+    if (fault == nullptr)
+        return B_OK;
+    if (fault->losesTransaction && !sqlite3_get_autocommit(db_))
+        Execute(db_, "ROLLBACK");
+    return fault->status;
 }
 
 } // namespace kw::btrieve_detail

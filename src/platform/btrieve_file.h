@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -124,10 +125,21 @@ public:
     // Transactions: the connection is in at most one.
     Transaction transaction() const { return transaction_; }
     int16_t begin(Transaction kind);
+    // Both steps of a commit: writeOut, then markCommitted.
     int16_t commit();
+    // The first step: the transaction's changes go into the journal, where a
+    // full disk or a failing device shows. A failure rolls the file back.
+    int16_t writeOut();
+    // The second step: the commit itself. A failure rolls the file back.
+    int16_t markCommitted();
     void rollback();
     // True when SQLite ended the transaction by itself (after a failed write).
     bool lostTransaction() const;
+    // Gives up a transaction that failed with `status`; a batch that is lost
+    // this way is remembered until takeBatchLoss.
+    void abandon(int16_t status);
+    // The status that lost a batch since the last call, or B_OK.
+    int16_t takeBatchLoss() { return std::exchange(batchLoss_, int16_t{B_OK}); }
     // Counts a write of a batch; true when the batch is full.
     bool countBatchWrite() { return ++batchWrites_ >= AcceleratedCommitInterval; }
 
@@ -152,6 +164,7 @@ private:
     void takeRow(sqlite3_stmt* stmt, int key, char* dest, int capacity, Reached& reached) const;
     bool rowHasKey(sqlite3_stmt* stmt, int key, const KeyValue& wanted) const;
     void collated(int key, std::string_view bytes, KeyValue& value) const;
+    int16_t injectedFailure(WriteFaultPoint point);
 
     sqlite3* db_ = nullptr;
     BtrFileSpec spec_;
@@ -164,6 +177,7 @@ private:
     Reached scratchReached_;
     Transaction transaction_ = Transaction::None;
     int batchWrites_ = 0;
+    int16_t batchLoss_ = B_OK;
 };
 
 } // namespace kw::btrieve_detail

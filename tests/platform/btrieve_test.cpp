@@ -947,4 +947,232 @@ TEST_F(RecordManagerTest, StopClosesEveryFile)
     EXPECT_EQ(notes.open(path("KWMESSG.DT6")), B_OK);
 }
 
+// ---- Failed writes and commits ------------------------------------------------------------
+
+// Every record of the file in key 0 order, whole.
+std::vector<std::string> Contents(DbFile& file)
+{
+    std::vector<std::string> records;
+    for (int16_t status = file.get(B_GET_FIRST, 0); status == B_OK; status = file.get(B_GET_NEXT, 0))
+        records.push_back(file.record());
+    return records;
+}
+
+ScopedWriteFault::Fault FailWrite(int nth, int16_t status = B_DISK_FULL, bool losesTransaction = false)
+{
+    return {WriteFaultPoint::Write, nth, status, losesTransaction};
+}
+
+ScopedWriteFault::Fault FailCommit(int nth, int16_t status = B_DISK_FULL)
+{
+    return {WriteFaultPoint::Commit, nth, status, false};
+}
+
+TEST_F(RecordManagerTest, FailedWriteAnswersItsStatusAndLeavesTheRecordAndThePositionAsBefore)
+{
+    struct Case {
+        const char* what;
+        int16_t op;
+        ScopedWriteFault::Fault fault;
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"insert on a full disk", B_INSERT, FailWrite(1), false},
+        {"update on a full disk", B_UPDATE, FailWrite(1), false},
+        {"delete on a full disk", B_DELETE, FailWrite(1), false},
+        {"update with an I/O error", B_UPDATE, FailWrite(1, B_IO_ERROR), false},
+        {"insert in a transaction SQLite gives up", B_INSERT, FailWrite(1, B_IO_ERROR, true), true},
+        {"delete in a transaction", B_DELETE, FailWrite(1), true},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "kwperson" + std::to_string(++serial) + ".dt6";
+        DbFile persons = opened(name.c_str(), PersonSpec(), 975);
+        for (int number = 1; number <= 3; ++number)
+            ASSERT_EQ(persons.write(B_INSERT, Person(number, "P" + std::to_string(number))), B_OK);
+        const std::vector<std::string> before = Contents(persons);
+        ASSERT_EQ(persons.get(B_GET_EQUAL, 2, "P2"), B_OK);
+        const std::string keyBefore = persons.keyOut();
+        {
+            std::optional<RecordTransaction> unit;
+            if (c.guarded)
+                unit.emplace();
+            ScopedWriteFault fault(c.fault);
+            const std::string image = c.op == B_INSERT ? Person(4, "P4") : Person(2, "Renamed");
+            EXPECT_EQ(persons.write(c.op, image, 2), c.fault.status);
+            EXPECT_TRUE(fault.struck());
+            EXPECT_EQ(persons.keyOut(), keyBefore);
+            // The record the block stood on is still current, in its key.
+            ASSERT_EQ(persons.get(B_GET_NEXT, 2), B_OK);
+            EXPECT_EQ(persons.field(PersonNameAt, PersonNameWidth), "P3");
+            ASSERT_EQ(persons.get(B_GET_PREVIOUS, 2), B_OK);
+            EXPECT_EQ(persons.field(PersonNameAt, PersonNameWidth), "P2");
+        }
+        EXPECT_EQ(Contents(persons), before);
+        ASSERT_EQ(persons.call(B_CLOSE, 0), B_OK);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path(name.c_str())), 3);
+    }
+}
+
+// A transaction over three files: a write of each kind on each file.
+struct ThreeFiles {
+    DbFile& persons;
+    DbFile& marriages;
+    DbFile& notes;
+
+    std::vector<std::vector<std::string>> contents()
+    {
+        return {Contents(persons), Contents(marriages), Contents(notes)};
+    }
+    void changeEveryFile()
+    {
+        ASSERT_EQ(persons.write(B_INSERT, Person(3, "New")), B_OK);
+        ASSERT_EQ(persons.get(B_GET_EQUAL, 0, Number7(1)), B_OK);
+        ASSERT_EQ(persons.write(B_UPDATE, Person(1, "Renamed")), B_OK);
+        ASSERT_EQ(marriages.get(B_GET_EQUAL, 0, Number7(1)), B_OK);
+        ASSERT_EQ(marriages.call(B_DELETE, 0), B_OK);
+        ASSERT_EQ(notes.write(B_INSERT, Note(2, "P      2", "a longer text")), B_OK);
+    }
+};
+
+TEST_F(RecordManagerTest, FailedCommitOfOneFileLeavesEveryFileAsBeforeTheTransaction)
+{
+    DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
+    DbFile marriages = opened("kwmarr.dt6", MarriageSpec(), 787);
+    DbFile notes = opened("KWMESSG.DT6", NoteSpec(), NoteBufferSize);
+    ASSERT_EQ(persons.write(B_INSERT, Person(1, "Before")), B_OK);
+    ASSERT_EQ(persons.write(B_INSERT, Person(2, "Before")), B_OK);
+    ASSERT_EQ(marriages.write(B_INSERT, Marriage(1, Number7(1))), B_OK);
+    ASSERT_EQ(notes.write(B_INSERT, Note(1, "P      1", "text")), B_OK);
+    ThreeFiles files{persons, marriages, notes};
+    const auto before = files.contents();
+
+    for (const int failingFile : {1, 2, 3}) {
+        SCOPED_TRACE("the commit of file " + std::to_string(failingFile) + " fails");
+        {
+            RecordTransaction unit;
+            files.changeEveryFile();
+            ScopedWriteFault fault(FailCommit(failingFile));
+            EXPECT_FALSE(unit.commit());
+            EXPECT_TRUE(fault.struck());
+        }
+        EXPECT_EQ(files.contents(), before);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), 2);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path("kwmarr.dt6")), 1);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path("KWMESSG.DT6")), 1);
+    }
+    // The files take the next unit whole.
+    RecordTransaction unit;
+    files.changeEveryFile();
+    EXPECT_TRUE(unit.commit());
+    EXPECT_EQ(RowsSeenByAnotherConnection(path("kwperson.dt6")), 3);
+    EXPECT_EQ(RowsSeenByAnotherConnection(path("kwmarr.dt6")), 0);
+    EXPECT_EQ(RowsSeenByAnotherConnection(path("KWMESSG.DT6")), 2);
+}
+
+// A command that writes on after a failed write, in nested units, must not
+// keep the rest: the storage failure dooms the whole unit. A refused write
+// (a duplicate key) does not.
+TEST_F(RecordManagerTest, StorageFailureInsideNestedTransactionsDoomsTheWholeUnit)
+{
+    struct Case {
+        const char* what;
+        bool failsInInner;
+        ScopedWriteFault::Fault fault;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"full disk in the outer unit", false, FailWrite(1), false},
+        {"full disk in the inner unit", true, FailWrite(1), false},
+        {"I/O error that loses the transaction, in the inner unit", true, FailWrite(1, B_IO_ERROR, true), false},
+        {"duplicate key in the inner unit", true, FailWrite(1, B_DUPLICATE_KEY), true},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string personsName = "kwperson" + std::to_string(++serial) + ".dt6";
+        const std::string marriagesName = "kwmarr" + std::to_string(serial) + ".dt6";
+        DbFile persons = opened(personsName.c_str(), PersonSpec(), 975);
+        DbFile marriages = opened(marriagesName.c_str(), MarriageSpec(), 787);
+        ASSERT_EQ(persons.write(B_INSERT, Person(1, "Before")), B_OK);
+        const auto writeThatFails = [&](int number) {
+            ScopedWriteFault fault(c.fault);
+            EXPECT_EQ(persons.write(B_INSERT, Person(number, "Failed")), c.fault.status);
+        };
+        bool committed = false;
+        {
+            RecordTransaction outer;
+            ASSERT_EQ(marriages.write(B_INSERT, Marriage(1, Number7(1))), B_OK);
+            ASSERT_EQ(persons.write(B_INSERT, Person(2, "Before the failure")), B_OK);
+            {
+                RecordTransaction inner;
+                if (c.failsInInner)
+                    writeThatFails(3);
+                ASSERT_EQ(persons.write(B_INSERT, Person(4, "After")), B_OK);
+                EXPECT_EQ(inner.commit(), c.kept || !c.failsInInner);
+            }
+            if (!c.failsInInner)
+                writeThatFails(5);
+            ASSERT_EQ(marriages.write(B_INSERT, Marriage(2, Number7(2))), B_OK);
+            committed = outer.commit();
+        }
+        EXPECT_EQ(committed, c.kept);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path(personsName.c_str())), c.kept ? 3 : 1);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path(marriagesName.c_str())), c.kept ? 2 : 0);
+    }
+}
+
+TEST_F(RecordManagerTest, NestedFaultGuardsStrikeInTurn)
+{
+    DbFile persons = opened("kwperson.dt6", PersonSpec(), 975);
+    ScopedWriteFault outer(FailWrite(2, B_IO_ERROR));
+    ASSERT_EQ(persons.write(B_INSERT, Person(1, "Counted by the outer guard")), B_OK);
+    {
+        ScopedWriteFault inner(FailWrite(1));
+        EXPECT_EQ(persons.write(B_INSERT, Person(2, "Inner")), B_DISK_FULL);
+        EXPECT_EQ(persons.write(B_INSERT, Person(2, "Inner strikes once")), B_OK);
+        EXPECT_FALSE(outer.struck());
+    }
+    EXPECT_EQ(persons.write(B_INSERT, Person(3, "Outer")), B_IO_ERROR);
+    EXPECT_TRUE(outer.struck());
+    EXPECT_EQ(persons.write(B_INSERT, Person(3, "Outer strikes once")), B_OK);
+    EXPECT_EQ(persons.walk(0, 0, 7), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// What an accelerated batch keeps when a write in it fails: the writes
+// answered with B_OK, or, when the failure undid the batch, a close that
+// says so.
+TEST_F(RecordManagerTest, BatchKeepsItsWritesOrItsCloseAnswersTheirLoss)
+{
+    struct Case {
+        const char* what;
+        ScopedWriteFault::Fault fault;
+        int16_t failingWrite; // status of the third write
+        int16_t close;
+        int64_t stored;
+    };
+    const Case cases[] = {
+        {"a write fails on a full disk", FailWrite(3), B_DISK_FULL, B_OK, 4},
+        {"a write fails and SQLite undoes the batch", FailWrite(3, B_IO_ERROR, true), B_IO_ERROR, B_IO_ERROR, 2},
+        {"the batch's commit at the close fails", FailCommit(1), B_OK, B_DISK_FULL, 0},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "kwperson" + std::to_string(++serial) + ".dt6";
+        DbFile persons = opened(name.c_str(), PersonSpec(), 975, B_MODE_ACCELERATED);
+        ScopedWriteFault fault(c.fault);
+        for (int number = 1; number <= 5; ++number) {
+            const int16_t status = persons.write(B_INSERT, Person(number, "P"));
+            EXPECT_EQ(status, number == 3 ? c.failingWrite : int16_t{B_OK}) << number;
+        }
+        EXPECT_EQ(persons.call(B_CLOSE, 0), c.close);
+        EXPECT_EQ(RowsSeenByAnotherConnection(path(name.c_str())), c.stored);
+        // The next opening starts clean.
+        ASSERT_EQ(persons.open(path(name.c_str()), B_MODE_ACCELERATED), B_OK);
+        EXPECT_EQ(persons.call(B_CLOSE, 0), B_OK);
+    }
+}
+
 } // namespace
