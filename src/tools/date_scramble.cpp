@@ -173,15 +173,29 @@ bool ReportFailedWrite(DbFile file)
     return false;
 }
 
+// An event written back stands in the record-number key, where the walk over
+// the owner's events cannot go on; seeking its owner key (owner and sequence,
+// which no two events share) puts the walk back on it, so the owner's later
+// events are rewritten too.
+void ResumeOwnerWalkAt(const std::string& ownerKey)
+{
+    EventKey = ownerKey;
+    ReadEventPlus();
+}
+
 bool RewriteEventDates(char ownerKind, int32_t owner, const DateScrambleWords& words)
 {
     EventKey = std::string(1, ownerKind) + RSet(std::to_string(owner), 7) + Space(3);
     for (ReadEventPlus(); BtrStatus == B_OK; ReadEventNext()) {
         if (At(EventRec.OwnerKind().view(), 1) != ownerKind || FieldNumber(EventRec.OwnerNumber().view()) != owner)
             break;
+        const std::string stored(EventRec.image());
         if (!RewriteDate(EventRec.Date(), words, UpdateEvent) ||
             !RewriteDate(EventRec.SecondDate(), words, UpdateEvent))
             return ReportFailedWrite(DbFile::Event);
+        if (EventRec.image() != stored)
+            ResumeOwnerWalkAt(std::string(EventRec.OwnerKind().view()) + std::string(EventRec.OwnerNumber().view()) +
+                              std::string(EventRec.Sequence().view()));
     }
     return true;
 }

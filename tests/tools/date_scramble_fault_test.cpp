@@ -61,7 +61,7 @@ TEST_F(ScrambleDatesFault, FailedWriteOrCommitChangesNoDateAndSaysSo)
         ui->answerMsgBox(vbYes); // the question
         {
             ScopedWriteFault fault(c.fault);
-            ScrambleDates();
+            scrambledatesmnu_Click();
             EXPECT_TRUE(fault.struck());
         }
         EXPECT_EQ(eventDates(anna), annasDates);

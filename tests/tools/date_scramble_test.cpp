@@ -161,9 +161,11 @@ TEST_F(ScrambleDates, RewritesEventsAndTheDatedItemsOfPersonsAndFamilies)
     ASSERT_EQ(BtrStatus, B_OK);
 
     const int32_t event = addEvent(OwnerPerson, john, 5, "12 Jan 1900", "31 Dec 1900");
+    const int32_t laterEvent = addEvent(OwnerPerson, john, 6, "3 Feb 1950");
     const int32_t halfReadable = addEvent(OwnerPerson, mary, 5, "5 Jan 1900", "sometime");
     const int32_t familyEvent = addEvent(OwnerFamily, family, 5, "12/25/1900");
     const int32_t fact = addOther(OwnerPerson, john, OtherFactOrLink, "12 Jan 1900");
+    const int32_t laterFact = addOther(OwnerPerson, john, OtherFactOrLink, "3 Feb 1950");
     const int32_t altName = addOther(OwnerPerson, john, OtherAltName, "12 Jan 1900");
     const int32_t toDo = addOther(OwnerPerson, john, OtherToDo, "12 Jan 1900");
     const int32_t textFile = addOther(OwnerPerson, john, OtherTextFile, "12 Jan 1900");
@@ -179,6 +181,10 @@ TEST_F(ScrambleDates, RewritesEventsAndTheDatedItemsOfPersonsAndFamilies)
     EXPECT_EQ(eventDates(event), Dates("13 Feb 1899", "29 Oct 1899"));
     EXPECT_EQ(eventDates(halfReadable), Dates(" 6 Feb 1899", "sometime"));
     EXPECT_EQ(eventDates(familyEvent), Dates("23 Oct 1899", ""));
+    // Every record of an owner is rewritten, not only the first one its walk meets.
+    const std::string laterDate = RTrim(ScrambleDateText("3 Feb 1950", words));
+    EXPECT_EQ(eventDates(laterEvent).first, laterDate);
+    EXPECT_EQ(otherDates(laterFact).first, laterDate);
     for (const int32_t changed : {fact, altName, toDo, familyFact})
         EXPECT_EQ(otherDates(changed).first, "13 Feb 1899") << changed;
     for (const int32_t kept : {textFile, picture, media, familyPicture})
