@@ -59,11 +59,16 @@ void SetCaption(QWidget* control, std::string_view caption)
         control->setWindowTitle(toQt(caption));
 }
 
+void SetCaptionIfAny(QWidget* control, std::string_view caption)
+{
+    if (!caption.empty())
+        SetCaption(control, caption);
+}
+
 void PlaceControl(QWidget* control, std::string_view caption, const TwipsRect& rect, ControlFlags flags)
 {
     SetTwips(control, rect.left, rect.top, rect.width, rect.height);
-    if (!caption.empty())
-        SetCaption(control, caption);
+    SetCaptionIfAny(control, caption);
     if (HasFlag(flags, ControlFlags::WordWrap))
         if (auto* label = qobject_cast<QLabel*>(control))
             label->setWordWrap(true);

@@ -62,6 +62,9 @@ protected:
 // frame, the text of a text box, the title of a window. Labels show the line
 // ends of a caption (CR LF or CR) as line breaks.
 void SetCaption(QWidget* control, std::string_view caption);
+// As SetCaption, but an empty caption (a language line left empty) keeps the
+// caption the control has.
+void SetCaptionIfAny(QWidget* control, std::string_view caption);
 
 // Places an existing control, gives it its caption (none when empty) and
 // applies the flags.
