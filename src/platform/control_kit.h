@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -86,7 +85,9 @@ Control* NewControl(QWidget* parent, std::string_view caption, const TwipsRect& 
 }
 
 // One row of a control table: where the new control is stored (a member or
-// an element of a control array), its caption, rectangle and flags.
+// an element of a control array), its caption, rectangle and flags. A row
+// refers to its caption, so rows live only in the CreateControls call that
+// makes them (a caption built on the spot lasts as long as that call).
 class ControlRow {
 public:
     template <class Control>

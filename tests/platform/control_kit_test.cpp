@@ -83,6 +83,9 @@ TEST_F(ControlKitTest, CaptionBytesAreReadInTheDatabaseCodePage)
     EXPECT_EQ(button->text(), QString::fromUtf8("Sø"));
     SetCaption(&window_, "Options");
     EXPECT_EQ(window_.windowTitle(), "Options");
+    // A language line left empty keeps the caption in place.
+    SetCaptionIfAny(button, "");
+    EXPECT_EQ(button->text(), QString::fromUtf8("Sø"));
 }
 
 struct AccessKeyCase {
