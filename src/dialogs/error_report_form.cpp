@@ -5,6 +5,7 @@
 #include "common/language_file.h"
 #include "common/messages.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/printer_device.h"
 #include "platform/runtime.h"
@@ -171,52 +172,31 @@ ErrorReportForm::ErrorReportForm()
 
 void ErrorReportForm::createControls()
 {
-    const auto label = [this](const char* caption, double left, double top, double width, double height) {
-        auto* control = new QLabel(QString::fromLatin1(caption), this);
-        SetTwips(control, left, top, width, height);
-        return control;
-    };
-    const auto button = [this](const char* caption, double left, double top) {
-        auto* control = new QPushButton(QString::fromLatin1(caption), this);
-        SetTwips(control, left, top, 1200, 375);
-        return control;
-    };
-    const auto headings = [this](const char* text, double top) {
-        auto* control = new QLineEdit(QString::fromLatin1(text), this);
-        control->setReadOnly(true);
-        SetTwips(control, 1440, top, 7440, 285);
-        return control;
-    };
-    const auto list = [this](double top, double height) {
-        auto* control = new QListWidget(this);
-        control->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        SetTwips(control, 1440, top, 7440, height);
-        return control;
-    };
-
     SetTwipsWidth(this, 9000);
     SetTwipsHeight(this, 4545); // the cascade section below lies outside until it is needed
-
-    lblError = label("Error:", 120, 120, 700, 255);
-    lblErr = label("(error)", 840, 120, 900, 255);
-    lblErrMsg = label("(error message)", 1800, 120, 7080, 735);
-    lblErrMsg->setWordWrap(true);
+    CreateControls(this, {
+                             {lblError, "Error:", {120, 120, 700, 255}},
+                             {lblErr, "(error)", {840, 120, 900, 255}},
+                             {lblErrMsg, "(error message)", {1800, 120, 7080, 735}, ControlFlags::WordWrap},
+                             {Label1, "(Note:  If the mouse pointer is an hourglass, you may still close all screens)",
+                              {120, 960, 8760, 255}},
+                             {lblStack1, "Procedure", {120, 1440, 1200, 255}},
+                             {lblStack2, "Stack", {120, 1680, 1200, 255}},
+                             {cmdPrint, "Print", {120, 2160, 1200, 375}},
+                             {cmdClose, "&Close", {120, 2640, 1200, 375}},
+                             {txtStack, "(headings)", {1440, 1440, 7440, 285}},
+                             {lstStack, "", {1440, 1725, 7440, 2700}},
+                             {lblCascade1, "Cascaded", {120, 4665, 1200, 255}},
+                             {lblCascade2, "Errors", {120, 4905, 1200, 255}},
+                             {txtCascade, "", {1440, 4665, 7440, 285}},
+                             {lstCascade, "", {1440, 4950, 7440, 1200}},
+                         });
     lblErrMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = label("(Note:  If the mouse pointer is an hourglass, you may still close all screens)", 120, 960,
-                   8760, 255);
-
-    lblStack1 = label("Procedure", 120, 1440, 1200, 255);
-    lblStack2 = label("Stack", 120, 1680, 1200, 255);
-    cmdPrint = button("Print", 120, 2160);
-    cmdClose = button("&Close", 120, 2640);
-    txtStack = headings("(headings)", 1440);
-    lstStack = list(1725, 2700);
+    for (QLineEdit* headings : {txtStack, txtCascade})
+        headings->setReadOnly(true);
+    for (QListWidget* list : {lstStack, lstCascade})
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     lstStack->setSelectionMode(QAbstractItemView::MultiSelection);
-
-    lblCascade1 = label("Cascaded", 120, 4665, 1200, 255);
-    lblCascade2 = label("Errors", 120, 4905, 1200, 255);
-    txtCascade = headings("", 4665);
-    lstCascade = list(4950, 1200);
 }
 
 void ErrorReportForm::connectEvents()
@@ -250,13 +230,13 @@ void ErrorReportForm::Form_Load()
     if (!block)
         return;
     LanguageTexts = *block;
-    const auto line = [&](int number) { return toQt(LanguageTexts[number - lines.firstLine()]); };
-    cmdPrint->setText(line(2172));
-    Label1->setText(line(2175));
-    lblStack1->setText(line(2178));
-    lblStack2->setText(line(2179));
-    lblError->setText(line(2180));
-    cmdClose->setText(toQt(ShortWords[CloseCaptionWord]));
+    const auto line = [&](int number) -> const std::string& { return LanguageTexts[number - lines.firstLine()]; };
+    SetCaption(cmdPrint, line(2172));
+    SetCaption(Label1, line(2175));
+    SetCaption(lblStack1, line(2178));
+    SetCaption(lblStack2, line(2179));
+    SetCaption(lblError, line(2180));
+    SetCaption(cmdClose, ShortWords[CloseCaptionWord]);
 }
 
 void ErrorReportForm::FillStackList(const std::vector<std::string>& list, int topSlot, int trapSlot)
@@ -282,7 +262,7 @@ void ErrorReportForm::FillStackList(const std::vector<std::string>& list, int to
         }
         lstStack_Click();
     }
-    txtStack->setText(toQt("Origin\tTrap\t \tProcedure"));
+    SetCaption(txtStack, "Origin\tTrap\t \tProcedure");
 }
 
 void ErrorReportForm::AddCascadeRow(int16_t errorNumber, const std::string& entryText)
@@ -295,7 +275,7 @@ void ErrorReportForm::AddCascadeRow(int16_t errorNumber, const std::string& entr
     const double spaceBelowStack = TwipsHeight(this) - (TwipsTop(lstStack) + TwipsHeight(lstStack));
     SetTwipsHeight(this, TwipsHeight(this) + cascadeSection + spaceBelowStack);
     CentreVertically(*this);
-    txtCascade->setText(toQt("Error\t \tProcedure"));
+    SetCaption(txtCascade, "Error\t \tProcedure");
 }
 
 int ErrorReportForm::ItemData(int row) const { return lstStack->item(row)->data(Qt::UserRole).toInt(); }

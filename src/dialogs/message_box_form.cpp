@@ -1,5 +1,6 @@
 #include "dialogs/message_box_form.h"
 
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
 
@@ -25,14 +26,15 @@ void CentreOnFrame(QWidget& box)
 MessageBoxForm::TwoAnswerControls MessageBoxForm::createTwoAnswerControls()
 {
     SetTwips(this, 0, 1800, 6900, 3000);
-    auto* text = new QLabel(this);
-    text->setWordWrap(true);
+    QLabel* text = nullptr;
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    CreateControls(this, {
+                             {text, "", {240, 180, 6420, 1560}, ControlFlags::WordWrap},
+                             {first, "", {240, 1980, 4260, 495}},
+                             {second, "", {4680, 1980, 1980, 495}},
+                         });
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwips(text, 240, 180, 6420, 1560);
-    auto* first = new QPushButton(this);
-    SetTwips(first, 240, 1980, 4260, 495);
-    auto* second = new QPushButton(this);
-    SetTwips(second, 4680, 1980, 1980, 495);
     setCancelButton(second);
     return {text, first, second};
 }

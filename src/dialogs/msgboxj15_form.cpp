@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/printer_device.h"
 #include "platform/window_registry.h"
@@ -44,15 +44,13 @@ msgboxj15FRM::msgboxj15FRM()
 void msgboxj15FRM::createControls()
 {
     SetTwips(this, 0, 1200, 7800, 4500);
-    Label1 = new QLabel(this);
+    CreateControls(this, {
+                             {Label1, "", {240, 120, 7320, 3600}},
+                             {Command1, "", {240, 3840, 3480, 495}},
+                             {ContinueCMD, "", {3840, 3840, 1680, 495}},
+                             {QuitCMD, "", {5640, 3840, 1920, 495}},
+                         });
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwips(Label1, 240, 120, 7320, 3600);
-    Command1 = new QPushButton(this);
-    SetTwips(Command1, 240, 3840, 3480, 495);
-    ContinueCMD = new QPushButton(this);
-    SetTwips(ContinueCMD, 3840, 3840, 1680, 495);
-    QuitCMD = new QPushButton(this);
-    SetTwips(QuitCMD, 5640, 3840, 1920, 495);
     Command1->setDefault(true);
     Command1->setFocus();
 }
@@ -96,12 +94,11 @@ void msgboxj15FRM::Form_Load()
         ResetMousePointers();
         if (DataPathShow.empty())
             DataPathShow = DataPath;
-        // A label breaks lines only at line feeds.
-        Label1->setText(toQtLines(Directions()));
-        Command1->setText(toQt(MSG[6186]));
-        ContinueCMD->setText(toQt(MSG[5813]));
-        QuitCMD->setText(toQt(MSG[6187]));
-        setWindowTitle(toQt(MSG[6169]));
+        SetCaption(Label1, Directions());
+        SetCaption(Command1, MSG[6186]);
+        SetCaption(ContinueCMD, MSG[5813]);
+        SetCaption(QuitCMD, MSG[6187]);
+        SetCaption(this, MSG[6169]);
     });
 }
 

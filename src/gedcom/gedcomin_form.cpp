@@ -11,6 +11,7 @@
 #include "gedcom/gedcom_import_charset.h"
 #include "gedcom/gedcom_import_dispatch.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
@@ -24,7 +25,6 @@
 #include "record/recovery_file.h"
 #include "gedcom/msgboxj8_form.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -68,13 +68,6 @@ void WriteFlagNameFile(const char* fileName)
     file.save();
 }
 
-// The hourglass for the life of the object.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 void ShowGedcomImport()
@@ -99,53 +92,33 @@ void GEDCOMIN::createControls()
 {
     setWindowTitle(QStringLiteral("Gedcom"));
     SetTwips(this, 0, 0, 9600, 7200);
-    Picture4 = new PictureBox(this);
-    SetTwips(Picture4, 0, 0, 9600, 1200);
-    Picture4->hide();
-    pic = new PictureBox(this);
-    SetTwips(pic, 120, 120, 9360, 4560);
-    OKcmd = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(OKcmd, 2400, 6360, 1800, 495);
-    CancelCMD = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(CancelCMD, 5400, 6360, 1800, 495);
-    OK2CMD = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(OK2CMD, 2400, 6360, 1800, 495);
-    OK2CMD->hide();
-    Cancel2CMD = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(Cancel2CMD, 5400, 6360, 1800, 495);
-    Cancel2CMD->hide();
-
-    Picture1 = new QWidget(this);
-    SetTwips(Picture1, 120, 4740, 9360, 1500);
-    IncludeFlagsCHK = new QCheckBox(QStringLiteral("Include flags"), Picture1);
-    SetTwips(IncludeFlagsCHK, 0, 0, 4500, 300);
+    constexpr ControlFlags Hidden = ControlFlags::Hidden;
+    CreateControls(this, {
+                             {Picture4, "", {0, 0, 9600, 1200}, Hidden},
+                             {pic, "", {120, 120, 9360, 4560}},
+                             {OKcmd, "OK", {2400, 6360, 1800, 495}},
+                             {CancelCMD, "Cancel", {5400, 6360, 1800, 495}},
+                             {OK2CMD, "OK", {2400, 6360, 1800, 495}, Hidden},
+                             {Cancel2CMD, "Cancel", {5400, 6360, 1800, 495}, Hidden},
+                             {Picture1, "", {120, 4740, 9360, 1500}},
+                         });
+    CreateControls(Picture1, {
+                                 {IncludeFlagsCHK, "Include flags", {0, 0, 4500, 300}, Hidden},
+                                 {PictureCHK, "Include names of pictures", {0, 360, 4500, 300}, Hidden},
+                                 {ConvertEnglish, "Convert dates from English", {0, 720, 4500, 300}, Hidden},
+                                 {CONCopt, "Set this option if you want to add a space between CONC lines",
+                                  {0, 1080, 9300, 300}, Hidden},
+                                 {FrameCharSet, "Character set in the gedcom file", {4680, 0, 4500, 1080}, Hidden},
+                             });
     IncludeFlagsCHK->setChecked(true);
-    IncludeFlagsCHK->hide();
-    PictureCHK = new QCheckBox(QStringLiteral("Include names of pictures"), Picture1);
-    SetTwips(PictureCHK, 0, 360, 4500, 300);
     PictureCHK->setChecked(true);
-    PictureCHK->hide();
-    ConvertEnglish = new QCheckBox(QStringLiteral("Convert dates from English"), Picture1);
-    SetTwips(ConvertEnglish, 0, 720, 4500, 300);
-    ConvertEnglish->hide();
-    CONCopt = new QCheckBox(QStringLiteral("Set this option if you want to add a space between CONC lines"), Picture1);
-    SetTwips(CONCopt, 0, 1080, 9300, 300);
-    CONCopt->hide();
-    FrameCharSet = new QGroupBox(QStringLiteral("Character set in the gedcom file"), Picture1);
-    SetTwips(FrameCharSet, 4680, 0, 4500, 1080);
-    FrameCharSet->hide();
     const std::array<const char*, 3> charsets = {"DOS", "Windows", "Ansel"};
-    for (std::size_t i = 0; i < CharsetOPT.size(); ++i) {
-        CharsetOPT[i] = new QRadioButton(QString::fromLatin1(charsets[i]), FrameCharSet);
-        SetTwips(CharsetOPT[i], 120, 240 + 270 * static_cast<double>(i), 4200, 255);
-    }
-
-    Gauge1 = new QProgressBar(this);
-    SetTwips(Gauge1, 120, 5400, 9360, 360);
-    Gauge1->hide();
-    pleasewait = new QLabel(QStringLiteral("Please wait - importing gedcom file"), this);
-    SetTwips(pleasewait, 120, 5040, 9360, 300);
-    pleasewait->hide();
+    for (std::size_t i = 0; i < CharsetOPT.size(); ++i)
+        CharsetOPT[i] = NewControl<QRadioButton>(FrameCharSet, charsets[i], {120, 240 + 270 * static_cast<double>(i), 4200, 255});
+    CreateControls(this, {
+                             {Gauge1, "", {120, 5400, 9360, 360}, Hidden},
+                             {pleasewait, "Please wait - importing gedcom file", {120, 5040, 9360, 300}, Hidden},
+                         });
 }
 
 void GEDCOMIN::connectEvents()
@@ -186,7 +159,7 @@ void GEDCOMIN::Form_Load()
         if (LanguageLoaded == 1)
             loadLanguageBlock();
         ReadGed();
-        ConvertEnglish->setText(toQt(Line(774)));
+        SetCaption(ConvertEnglish, Line(774));
     });
 }
 
@@ -200,28 +173,26 @@ void GEDCOMIN::loadLanguageBlock()
     if (!block)
         return;
     FormText = block->lines;
-    FrameCharSet->setTitle(toQt(Line(757)));
-    CharsetOPT[2]->setText(toQt(Line(760)));
-    CharsetOPT[1]->setText(toQt(Line(759)));
-    CharsetOPT[0]->setText(toQt(Line(758)));
+    SetCaption(FrameCharSet, Line(757));
+    SetCaption(CharsetOPT[2], Line(760));
+    SetCaption(CharsetOPT[1], Line(759));
+    SetCaption(CharsetOPT[0], Line(758));
     ShortWords[220] = "Error 12 during open of KWGEDTMP.TMP   Please try again.";
     // An older layout of the block holds other texts at these lines.
     if (Line(818).empty()) {
-        if (!Line(824).empty())
-            CONCopt->setText(toQt(Line(824)));
+        SetCaptionIfAny(CONCopt, Line(824));
         if (!Line(823).empty())
             ShortWords[220] = Line(823);
         if (!Line(820).empty()) {
-            PictureCHK->setText(toQt(Line(820)));
-            if (!MSG[6040].empty())
-                PictureCHK->setText(toQt(MSG[6040]));
+            SetCaption(PictureCHK, Line(820));
+            SetCaptionIfAny(PictureCHK, MSG[6040]);
         }
     }
-    IncludeFlagsCHK->setText(toQt(MSG[7643]));
-    OKcmd->setText(toQt(ShortWords[83]));
-    OK2CMD->setText(toQt(ShortWords[83]));
-    CancelCMD->setText(toQt(ShortWords[82]));
-    Cancel2CMD->setText(toQt(ShortWords[82]));
+    SetCaption(IncludeFlagsCHK, MSG[7643]);
+    SetCaption(OKcmd, ShortWords[83]);
+    SetCaption(OK2CMD, ShortWords[83]);
+    SetCaption(CancelCMD, ShortWords[82]);
+    SetCaption(Cancel2CMD, ShortWords[82]);
     for (int n = 201; n <= 219; ++n)
         ShortWords[n] = Line(n + 645);
     ShortWords[200] = ReportKind;
@@ -306,7 +277,7 @@ void GEDCOMIN::Form_Activate()
     if (QWidget* frame = windows().find("MDIForm1")) {
         const std::string caption = Trim(DataPathShow).empty() ? std::string(FrameCaption) + "     " + DataPath
                                                                 : std::string(FrameCaption) + "    " + DataPathShow;
-        frame->setWindowTitle(toQt(caption));
+        SetCaption(frame, caption);
     }
     GedcomInOpen = 1;
 }
@@ -374,7 +345,7 @@ void GEDCOMIN::OKcmd_Click()
                                                    [this](std::string_view text) { pic->Print(std::string(text)); });
         GedcomPreScan::Outcome outcome;
         {
-            BusyPointer busy;
+            const BusyCursor busy;
             outcome = prescan_->Scan(name);
         }
         if (outcome == GedcomPreScan::Outcome::Refused)
@@ -456,7 +427,7 @@ void GEDCOMIN::OK2CMD_Click()
 
         pic->Cls();
         Gauge1->show();
-        pleasewait->setText(toQt(Line(777)));
+        SetCaption(pleasewait, Line(777));
         pleasewait->show();
         const double size = static_cast<double>(prescan_->IndiCount) + static_cast<double>(prescan_->FamCount) / 4;
         GaugeScaled = size < GaugeLimit ? 0 : 1;
@@ -469,7 +440,7 @@ void GEDCOMIN::OK2CMD_Click()
         run.SetRecordIndex(prescan_->RecordIndex);
         GedcomImportResult result;
         {
-            BusyPointer busy;
+            const BusyCursor busy;
             result = run.Run();
         }
         DoEvents();

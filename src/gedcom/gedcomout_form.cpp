@@ -11,6 +11,7 @@
 #include "gedcom/gedcom_export_run.h"
 #include "gedcom/gedcom_import_run.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -23,7 +24,6 @@
 #include "gedcom/source_select_gedcom_form.h"
 #include "gedcom/submit_form.h"
 
-#include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,118 +127,75 @@ void GEDCOMOUT::createControls()
 {
     setWindowTitle(QStringLiteral("Gedcom"));
     SetTwips(this, 0, 0, 9600, 7200);
-    pic = new QLabel(this);
+    constexpr ControlFlags Hidden = ControlFlags::Hidden;
+    CreateControls(this, {
+                             {pic, "", {240, 120, 9120, 4560}, ControlFlags::WordWrap},
+                             {OKcmd, "All people", {600, 6360, 2400, 495}},
+                             {SelectedCMD, "Selected people", {3600, 6360, 2400, 495}},
+                             {CancelCMD, "Cancel", {6600, 6360, 2400, 495}},
+                             {GedPanel, "", {120, 120, 9360, 6120}, Hidden},
+                         });
     pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pic->setWordWrap(true);
-    SetTwips(pic, 240, 120, 9120, 4560);
-    OKcmd = new QPushButton(QStringLiteral("All people"), this);
-    SetTwips(OKcmd, 600, 6360, 2400, 495);
-    SelectedCMD = new QPushButton(QStringLiteral("Selected people"), this);
-    SetTwips(SelectedCMD, 3600, 6360, 2400, 495);
     // The window that chooses the people comes with a later version.
     SelectedCMD->setEnabled(false);
-    CancelCMD = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(CancelCMD, 6600, 6360, 2400, 495);
 
-    GedPanel = new QWidget(this);
-    SetTwips(GedPanel, 120, 120, 9360, 6120);
-    GedPanel->hide();
-    struct BoxRow {
-        QCheckBox* GEDCOMOUT::*box;
-        const char* caption;
-        bool checked;
-        double left, top;
-    };
-    const std::array<BoxRow, 13> boxes = {{
-        {&GEDCOMOUT::MessageCHK, "Include notes", true, 0, 0},
-        {&GEDCOMOUT::MessSelect, "Select which notes", false, 240, 300},
-        {&GEDCOMOUT::SourceCHK, "Include sources", true, 0, 600},
-        {&GEDCOMOUT::SourcePickCHK, "Only export certain fields of the sources", false, 240, 900},
-        {&GEDCOMOUT::AddressCHK, "Include mailing addresses ", true, 0, 1200},
-        {&GEDCOMOUT::PictureCHK, "Include names of pictures", true, 0, 1500},
-        {&GEDCOMOUT::MediaCHK, "Include names of media files", true, 0, 1800},
-        {&GEDCOMOUT::ToDoCHK, "Include 'to do' items", false, 0, 2100},
-        {&GEDCOMOUT::WitnessCHK, "Include links to witnesses", false, 0, 2400},
-        {&GEDCOMOUT::ChangeDateCHK, "Include date of last change", false, 0, 2700},
-        {&GEDCOMOUT::LatitudeCHK, "Include latitude and longitude for locations", false, 0, 3000},
-        {&GEDCOMOUT::LocationNotesCHK, "Include notes attached to locations", false, 0, 3300},
-        {&GEDCOMOUT::IncludeFlagsCHK, "Include flags", false, 0, 3600},
-    }};
-    for (const BoxRow& row : boxes) {
-        QCheckBox* box = new QCheckBox(QString::fromLatin1(row.caption), GedPanel);
-        box->setChecked(row.checked);
-        SetTwips(box, row.left, row.top, 4800, 285);
-        this->*row.box = box;
-    }
-    Option1 = new QRadioButton(QStringLiteral("Export all events"), GedPanel);
-    SetTwips(Option1, 0, 3960, 4800, 285);
+    CreateControls(GedPanel, {
+                                 {MessageCHK, "Include notes", {0, 0, 4800, 285}},
+                                 {MessSelect, "Select which notes", {240, 300, 4800, 285}},
+                                 {SourceCHK, "Include sources", {0, 600, 4800, 285}},
+                                 {SourcePickCHK, "Only export certain fields of the sources", {240, 900, 4800, 285}},
+                                 {AddressCHK, "Include mailing addresses ", {0, 1200, 4800, 285}},
+                                 {PictureCHK, "Include names of pictures", {0, 1500, 4800, 285}},
+                                 {MediaCHK, "Include names of media files", {0, 1800, 4800, 285}},
+                                 {ToDoCHK, "Include 'to do' items", {0, 2100, 4800, 285}},
+                                 {WitnessCHK, "Include links to witnesses", {0, 2400, 4800, 285}},
+                                 {ChangeDateCHK, "Include date of last change", {0, 2700, 4800, 285}},
+                                 {LatitudeCHK, "Include latitude and longitude for locations", {0, 3000, 4800, 285}},
+                                 {LocationNotesCHK, "Include notes attached to locations", {0, 3300, 4800, 285}},
+                                 {IncludeFlagsCHK, "Include flags", {0, 3600, 4800, 285}},
+                                 {Option1, "Export all events", {0, 3960, 4800, 285}},
+                                 {Option2, "Select which events to export", {0, 4260, 4800, 285}},
+                                 {FrameCharSet, "Character set in the gedcom file", {5040, 0, 4200, 1560}},
+                             });
+    for (QCheckBox* box : {MessageCHK, SourceCHK, AddressCHK, PictureCHK, MediaCHK})
+        box->setChecked(true);
     Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Select which events to export"), GedPanel);
-    SetTwips(Option2, 0, 4260, 4800, 285);
-
-    FrameCharSet = new QGroupBox(QStringLiteral("Character set in the gedcom file"), GedPanel);
-    SetTwips(FrameCharSet, 5040, 0, 4200, 1560);
     const std::array<const char*, 4> charsets = {"DOS", "Windows ANSI", "Ansel (normal for gedcom files)", "UTF-8"};
-    for (std::size_t i = 0; i < CharsetOPT.size(); ++i) {
-        CharsetOPT[i] = new QRadioButton(QString::fromLatin1(charsets[i]), FrameCharSet);
-        SetTwips(CharsetOPT[i], 120, 240 + 300 * static_cast<double>(i), 3960, 285);
-    }
+    for (std::size_t i = 0; i < CharsetOPT.size(); ++i)
+        CharsetOPT[i] = NewControl<QRadioButton>(FrameCharSet, charsets[i], {120, 240 + 300 * static_cast<double>(i), 3960, 285});
     CharsetOPT[2]->setChecked(true);
-    ComboExcludeLiving = new QComboBox(GedPanel);
-    SetTwips(ComboExcludeLiving, 5040, 1680, 4200, 315);
-    AgeTXT = new QLineEdit(QStringLiteral("100"), GedPanel);
-    SetTwips(AgeTXT, 5040, 2100, 900, 315);
-    ConvertEnglish = new QCheckBox(QStringLiteral("Convert dates to English"), GedPanel);
-    SetTwips(ConvertEnglish, 5040, 2520, 4200, 285);
+    CreateControls(GedPanel, {
+                                 {ComboExcludeLiving, "", {5040, 1680, 4200, 315}},
+                                 {AgeTXT, "100", {5040, 2100, 900, 315}},
+                                 {ConvertEnglish, "Convert dates to English", {5040, 2520, 4200, 285}, Hidden},
+                                 {CommandMaximum, "Click this button to set for maximum export of information",
+                                  {0, 4680, 9240, 435}, Hidden},
+                                 {Label1, "", {0, 5280, 9240, 285}},
+                             });
     ConvertEnglish->setChecked(true);
-    ConvertEnglish->hide();
-    CommandMaximum = new QPushButton(QStringLiteral("Click this button to set for maximum export of information"), GedPanel);
-    SetTwips(CommandMaximum, 0, 4680, 9240, 435);
-    CommandMaximum->hide();
-    Label1 = new QLabel(GedPanel);
-    SetTwips(Label1, 0, 5280, 9240, 285);
-    OK2CMD = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(OK2CMD, 2400, 6360, 1800, 495);
-    OK2CMD->hide();
-    Cancel2CMD = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(Cancel2CMD, 5400, 6360, 1800, 495);
-    Cancel2CMD->hide();
-    pleasewait = new QLabel(QStringLiteral("Please wait - exporting gedcom file"), this);
-    SetTwips(pleasewait, 240, 5400, 9120, 285);
-    pleasewait->hide();
-    Gauge1 = new QProgressBar(this);
-    SetTwips(Gauge1, 240, 5760, 9120, 315);
-    Gauge1->hide();
+    CreateControls(this, {
+                             {OK2CMD, "OK", {2400, 6360, 1800, 495}, Hidden},
+                             {Cancel2CMD, "Cancel", {5400, 6360, 1800, 495}, Hidden},
+                             {pleasewait, "Please wait - exporting gedcom file", {240, 5400, 9120, 285}, Hidden},
+                             {Gauge1, "", {240, 5760, 9120, 315}, Hidden},
+                         });
     createEventPanel();
 }
 
 void GEDCOMOUT::createEventPanel()
 {
-    Picture1 = new QWidget(this);
-    SetTwips(Picture1, 120, 90, 9360, 6960);
-    Picture1->hide();
-    Label10 = new QLabel(QStringLiteral("Events available"), Picture1);
-    SetTwips(Label10, 120, 120, 3600, 285);
-    Label9 = new QLabel(QStringLiteral("This is the list of events to export"), Picture1);
-    SetTwips(Label9, 5520, 120, 3600, 285);
-    List1 = new QListWidget(Picture1);
-    SetTwips(List1, 120, 480, 3600, 5640);
-    List2 = new QListWidget(Picture1);
-    SetTwips(List2, 5520, 480, 3600, 5640);
-    const std::array<std::pair<QPushButton* GEDCOMOUT::*, const char*>, 4> movers = {{
-        {&GEDCOMOUT::Command3, "Add --->"},
-        {&GEDCOMOUT::Command4, "<--- Remove"},
-        {&GEDCOMOUT::Command7, "Add all"},
-        {&GEDCOMOUT::Command5, "Remove all"},
-    }};
-    double top = 1200;
-    for (const auto& [button, caption] : movers) {
-        this->*button = new QPushButton(QString::fromLatin1(caption), Picture1);
-        SetTwips(this->*button, 3960, top, 1320, 435);
-        top += 720;
-    }
-    Command1 = new QPushButton(QStringLiteral("OK"), Picture1);
-    SetTwips(Command1, 3960, 6240, 1320, 495);
+    Picture1 = NewControl<QWidget>(this, "", {120, 90, 9360, 6960}, ControlFlags::Hidden);
+    CreateControls(Picture1, {
+                                 {Label10, "Events available", {120, 120, 3600, 285}},
+                                 {Label9, "This is the list of events to export", {5520, 120, 3600, 285}},
+                                 {List1, "", {120, 480, 3600, 5640}},
+                                 {List2, "", {5520, 480, 3600, 5640}},
+                                 {Command3, "Add --->", {3960, 1200, 1320, 435}},
+                                 {Command4, "<--- Remove", {3960, 1920, 1320, 435}},
+                                 {Command7, "Add all", {3960, 2640, 1320, 435}},
+                                 {Command5, "Remove all", {3960, 3360, 1320, 435}},
+                                 {Command1, "OK", {3960, 6240, 1320, 495}},
+                             });
 }
 
 void GEDCOMOUT::connectEvents()
@@ -297,16 +254,16 @@ void GEDCOMOUT::Form_Load()
     ConvertEnglish->setChecked(GedDatesToEnglish == 1);
     if (LanguageLoaded == 1)
         loadLanguageBlock();
-    Label10->setText(toQt(MSG[981]));
-    Label9->setText(toQt(MSG[987]));
-    Command3->setText(toQt(MSG[983]));
-    Command4->setText(toQt(MSG[984]));
-    Command7->setText(toQt(MSG[985]));
-    Command5->setText(toQt(MSG[986]));
+    SetCaption(Label10, MSG[981]);
+    SetCaption(Label9, MSG[987]);
+    SetCaption(Command3, MSG[983]);
+    SetCaption(Command4, MSG[984]);
+    SetCaption(Command7, MSG[985]);
+    SetCaption(Command5, MSG[986]);
     fillPrivacyList();
     WindowReady = 2;
     WriteGed();
-    ConvertEnglish->setText(toQt(Line(846)));
+    SetCaption(ConvertEnglish, Line(846));
 }
 
 // Over the main window and as large as it; at the top left when it is small.
@@ -332,20 +289,20 @@ void GEDCOMOUT::loadLanguageBlock()
         return;
     GedOutTexts = block->lines;
     GedOutTexts.resize(124);
-    FrameCharSet->setTitle(toQt(Line(757)));
+    SetCaption(FrameCharSet, Line(757));
     for (int i = 0; i < 3; ++i)
-        CharsetOPT[static_cast<std::size_t>(i)]->setText(toQt(Line(758 + i)));
+        SetCaption(CharsetOPT[static_cast<std::size_t>(i)], Line(758 + i));
     if (InStr(UCase(Line(759)), "ANSI") == 0)
-        CharsetOPT[1]->setText(toQt(Line(759) + " ANSI"));
-    CharsetOPT[3]->setText(toQt(MSG[5805]));
-    AddressCHK->setText(toQt(Line(761)));
-    SourceCHK->setText(toQt(Line(762)));
+        SetCaption(CharsetOPT[1], Line(759) + " ANSI");
+    SetCaption(CharsetOPT[3], MSG[5805]);
+    SetCaption(AddressCHK, Line(761));
+    SetCaption(SourceCHK, Line(762));
     // An older layout of the block holds other texts from line 818 on.
     if (Line(818).empty()) {
         if (!Line(819).empty())
-            MessageCHK->setText(toQt(Line(819)));
+            SetCaption(MessageCHK, Line(819));
         if (!Line(820).empty())
-            PictureCHK->setText(toQt(Line(820)));
+            SetCaption(PictureCHK, Line(820));
     }
     const std::array<std::pair<QAbstractButton*, int>, 14> captions = {{
         {IncludeFlagsCHK, 7643}, {ToDoCHK, 638}, {MediaCHK, 639}, {WitnessCHK, 393}, {ChangeDateCHK, 664},
@@ -353,12 +310,12 @@ void GEDCOMOUT::loadLanguageBlock()
         {CommandMaximum, 6063}, {OKcmd, 333}, {SelectedCMD, 332}, {Option1, 958}, {Option2, 959},
     }};
     for (const auto& [control, message] : captions)
-        control->setText(toQt(MSG[static_cast<std::size_t>(message)]));
+        SetCaption(control, MSG[static_cast<std::size_t>(message)]);
     CommandMaximum->setToolTip(toQt(MSG[6064] + " " + MSG[6065]));
     for (QAbstractButton* ok : std::initializer_list<QAbstractButton*>{OK2CMD, Command1})
-        ok->setText(toQt(ShortWords[83]));
+        SetCaption(ok, ShortWords[83]);
     for (QAbstractButton* cancel : std::initializer_list<QAbstractButton*>{CancelCMD, Cancel2CMD})
-        cancel->setText(toQt(ShortWords[82]));
+        SetCaption(cancel, ShortWords[82]);
     setFrameCaption();
     for (int n = 201; n <= 219; ++n)
         ShortWords[static_cast<std::size_t>(n)] = Line(n + 645);
@@ -372,14 +329,14 @@ void GEDCOMOUT::setFrameCaption()
     if (!frame)
         return;
     const std::string caption = Trim(DataPathShow).empty() ? DataPath + "     " + Line(839) : DataPathShow + "    " + Line(839);
-    frame->setWindowTitle(toQt(caption));
+    SetCaption(frame, caption);
 }
 
 void GEDCOMOUT::WriteGed()
 {
     ProcTrace trace("-WriteGed", GEDCOMOUT_FILE);
     DoEvents();
-    setWindowTitle(toQt(Line(839)));
+    SetCaption(this, Line(839));
     // A short folder name (with "~") is shown as the user knows it.
     const std::string folder =
         !DataPathShow.empty() && DataPath.find('~') != std::string::npos ? DataPathShow : DataPath;
@@ -395,7 +352,7 @@ void GEDCOMOUT::WriteGed()
         for (int message = 6103; message <= 6106; ++message)
             text += MSG[static_cast<std::size_t>(message)] + "\n";
     }
-    pic->setText(toQt(text));
+    SetCaption(pic, text);
     DoEvents();
     ReadGedParam();
 }
@@ -433,7 +390,7 @@ void GEDCOMOUT::ReadGedParam()
     MessageCHK->setChecked(GedOptions[10] == GedNotes || GedOptions[10] == GedInternalNotesOnly);
     MessSelect->setChecked(MessageCHK->isChecked() && GedOptions[11] == GedNoteKindsChosen);
     if (GedOptions[10] == GedInternalNotesOnly)
-        MessageCHK->setText(toQt(MSG[InternalNotesMessage]));
+        SetCaption(MessageCHK, MSG[InternalNotesMessage]);
 }
 
 void GEDCOMOUT::keyPressEvent(QKeyEvent* event)
@@ -464,11 +421,11 @@ void GEDCOMOUT::Form_KeyDown(int keyCode, int shift)
         break;
     case 119:
         if (MessageCHK->text() == toQt(Line(819))) {
-            MessageCHK->setText(toQt(MSG[InternalNotesMessage]));
+            SetCaption(MessageCHK, MSG[InternalNotesMessage]);
             MessageCHK->setChecked(true);
             GedOptions[10] = GedInternalNotesOnly;
         } else if (MessageCHK->text() == toQt(MSG[InternalNotesMessage])) {
-            MessageCHK->setText(toQt(Line(819)));
+            SetCaption(MessageCHK, Line(819));
             GedOptions[10] = GedNotes;
         }
         break;
@@ -555,7 +512,7 @@ void GEDCOMOUT::OKWrite()
         return;
     }
     std::fclose(probe);
-    Label1->setText(toQt(OutputFile));
+    SetCaption(Label1, OutputFile);
     pic->hide();
     OKcmd->hide();
     SelectedCMD->hide();
@@ -731,7 +688,8 @@ void GEDCOMOUT::takeChoices()
 void GEDCOMOUT::PrepareWrite()
 {
     ProcTrace trace("-PrepareWrite", GEDCOMOUT_FILE);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass goes before the closing message, and on any way out.
+    std::optional<BusyCursor> busy(std::in_place);
     takeChoices();
     SaveGedcomExportOptions();
     SubmitFRM submitter;
@@ -767,7 +725,7 @@ void GEDCOMOUT::PrepareWrite()
     };
     const bool written = run.run();
     Gauge1->setValue(Gauge1->maximum());
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     ui().msgBox(written ? ShortWords[151] : "Error writing file: " + OutputFile, vbOKOnly);
     accept();
 }

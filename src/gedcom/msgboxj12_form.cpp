@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "gedcom/gedcom_import_run.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -45,11 +45,10 @@ void msgboxj12FRM::Form_Load()
     ProcTrace trace("+Form_Load", MSGBOXJ12, ProcTrace::WithHandler);
     RunTrapped(trace, [&] {
         CentreOnFrame(*this);
-        setWindowTitle(toQt(MSG[6134]));
-        // The prompt's lines end in carriage returns, which a label shows only as line feeds.
-        Label1->setText(toQtLines(InputPrompt));
-        OnlyOneCMD->setText(toQt(MSG[6138]));
-        ContinueCMD->setText(toQt(MSG[5813]));
+        SetCaption(this, MSG[6134]);
+        SetCaption(Label1, InputPrompt);
+        SetCaption(OnlyOneCMD, MSG[6138]);
+        SetCaption(ContinueCMD, MSG[5813]);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -43,11 +43,10 @@ void msgboxj8FRM::Form_Load()
     ProcTrace trace("+Form_Load", MSGBOXJ8, ProcTrace::WithHandler);
     RunTrapped(trace, [&] {
         CentreOnFrame(*this);
-        setWindowTitle(toQt(MSG[5806]));
-        Label1->setText(
-            toQt(MSG[5807] + " " + MSG[5808] + " " + MSG[5809] + " " + MSG[5810] + " " + MSG[5811]));
-        OnlyOneCMD->setText(toQt(MSG[5812]));
-        ContinueCMD->setText(toQt(MSG[5813]));
+        SetCaption(this, MSG[5806]);
+        SetCaption(Label1, MSG[5807] + " " + MSG[5808] + " " + MSG[5809] + " " + MSG[5810] + " " + MSG[5811]);
+        SetCaption(OnlyOneCMD, MSG[5812]);
+        SetCaption(ContinueCMD, MSG[5813]);
     });
 }
 

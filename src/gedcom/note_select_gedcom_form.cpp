@@ -2,7 +2,7 @@
 
 #include "common/error_trap.h"
 #include "common/messages.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
@@ -32,19 +32,15 @@ std::string JoinedMessages(int first, int last)
 NoteSelectGedcom::NoteSelectGedcom()
 {
     windows().add("NoteSelectGedcom", this);
-    setWindowTitle(toQt(MSG[1032]));
+    SetCaption(this, MSG[1032]);
     SetTwips(this, 0, 0, 6000, 5400);
-    Label1 = new QLabel(toQt(JoinedMessages(1087, 1092)), this);
-    Label1->setWordWrap(true);
-    SetTwips(Label1, 240, 120, 5520, 1200);
-    Label2 = new QLabel(toQt(MSG[1094]), this);
-    SetTwips(Label2, 240, 1440, 5520, 285);
-    for (std::size_t k = 1; k < NoteCHK.size(); ++k) {
-        NoteCHK[k] = new QCheckBox(QString::fromLatin1(KindCaptions[k]), this);
-        SetTwips(NoteCHK[k], 480, 1800 + 360 * static_cast<double>(k - 1), 5000, 285);
-    }
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(Command1, 2100, 4500, 1800, 495);
+    CreateControls(this, {
+                             {Label1, JoinedMessages(1087, 1092), {240, 120, 5520, 1200}, ControlFlags::WordWrap},
+                             {Label2, MSG[1094], {240, 1440, 5520, 285}},
+                         });
+    for (std::size_t k = 1; k < NoteCHK.size(); ++k)
+        NoteCHK[k] = NewControl<QCheckBox>(this, KindCaptions[k], {480, 1800 + 360 * static_cast<double>(k - 1), 5000, 285});
+    Command1 = NewControl<QPushButton>(this, "OK", {2100, 4500, 1800, 495});
     connect(Command1, &QPushButton::clicked, this, &NoteSelectGedcom::Command1_Click);
 }
 

@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 #include "common/messages.h"
 #include "gedcom/gedcom_import_run.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
@@ -31,34 +31,30 @@ int16_t& FieldOption(std::size_t i) { return GedOptions[FirstField + i]; }
 SourceSelectGedcom::SourceSelectGedcom()
 {
     windows().add("SourceSelectGedcom", this);
-    setWindowTitle(toQt(MSG[1031]));
+    SetCaption(this, MSG[1031]);
     SetTwips(this, 0, 0, 9000, 7200);
-    Label1 = new QLabel(toQt(MSG[1098] + " " + MSG[1099] + " " + MSG[1100] + " " + MSG[1101] + " " + MSG[1102]), this);
-    Label1->setWordWrap(true);
-    SetTwips(Label1, 240, 120, 8520, 900);
-    Option1 = new QRadioButton(toQt(MSG[1104]), this);
-    SetTwips(Option1, 240, 1080, 8520, 285);
-    Option2 = new QRadioButton(toQt(MSG[1105] + " " + MSG[1106]), this);
-    SetTwips(Option2, 240, 1380, 8520, 285);
-    Option3 = new QRadioButton(toQt(MSG[1107]), this);
-    SetTwips(Option3, 240, 1680, 8520, 285);
+    CreateControls(this, {
+                             {Label1, MSG[1098] + " " + MSG[1099] + " " + MSG[1100] + " " + MSG[1101] + " " + MSG[1102],
+                              {240, 120, 8520, 900}, ControlFlags::WordWrap},
+                             {Option1, MSG[1104], {240, 1080, 8520, 285}},
+                             {Option2, MSG[1105] + " " + MSG[1106], {240, 1380, 8520, 285}},
+                             {Option3, MSG[1107], {240, 1680, 8520, 285}},
+                         });
     for (std::size_t i = 0; i < FieldCHK.size(); ++i) {
-        FieldCHK[i] = new QCheckBox(toQt(MSG[static_cast<std::size_t>(FieldMessages[i])]), this);
         const bool master = i < MasterFields;
         const double row = static_cast<double>(master ? i : i - MasterFields);
-        SetTwips(FieldCHK[i], master ? 480 : 4680, 2100 + 300 * row, 3900, 285);
+        FieldCHK[i] = NewControl<QCheckBox>(this, MSG[static_cast<std::size_t>(FieldMessages[i])],
+                                            {master ? 480.0 : 4680.0, 2100 + 300 * row, 3900, 285});
         connect(FieldCHK[i], &QCheckBox::clicked, this, &SourceSelectGedcom::FieldCHK_Click);
     }
     FieldCHK[9]->hide();
     FieldCHK[14]->hide();
-    Check1 = new QCheckBox(toQt(MSG[1183] + " " + MSG[1184] + " " + MSG[1185]), this);
-    SetTwips(Check1, 240, 5160, 8520, 285);
-    Check2 = new QCheckBox(toQt(MSG[6289] + " " + MSG[6290]), this);
-    SetTwips(Check2, 240, 5460, 8520, 285);
-    Check3 = new QCheckBox(toQt(MSG[7518] + " " + MSG[7519]), this);
-    SetTwips(Check3, 240, 5760, 8520, 285);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(Command1, 3600, 6240, 1800, 495);
+    CreateControls(this, {
+                             {Check1, MSG[1183] + " " + MSG[1184] + " " + MSG[1185], {240, 5160, 8520, 285}},
+                             {Check2, MSG[6289] + " " + MSG[6290], {240, 5460, 8520, 285}},
+                             {Check3, MSG[7518] + " " + MSG[7519], {240, 5760, 8520, 285}},
+                             {Command1, "OK", {3600, 6240, 1800, 495}},
+                         });
     connect(Command1, &QPushButton::clicked, this, &SourceSelectGedcom::Command1_Click);
     Form_Load();
 }

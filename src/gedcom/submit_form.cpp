@@ -4,6 +4,7 @@
 #include "common/file_utils.h"
 #include "common/globals.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
 
@@ -39,23 +40,23 @@ void SubmitFRM::createControls()
 {
     setWindowTitle(QStringLiteral("Submitter Information"));
     SetTwips(this, 0, 1000, 7200, 5400);
-    Label2 = new QLabel(QStringLiteral(
+    Label2 = NewControl<QLabel>(
+        this,
         "If you are giving the gedcom file to someone else, you may enter information below so that people may "
         "contact you if they have any questions about the gedcom file.  If you are not giving the gedcom file to "
-        "another person, just pick Cancel."), this);
-    Label2->setWordWrap(true);
-    SetTwips(Label2, 240, 120, 6720, 1200);
+        "another person, just pick Cancel.",
+        {240, 120, 6720, 1200}, ControlFlags::WordWrap);
     for (std::size_t i = 0; i < Text1.size(); ++i) {
         const double top = 1440 + 480 * static_cast<double>(i);
-        Label1[i] = new QLabel(QString::fromLatin1(FieldNames[i]), this);
-        SetTwips(Label1[i], 240, top, 1200, 315);
-        Text1[i] = new QLineEdit(this);
-        SetTwips(Text1[i], 1560, top, 5400, 315);
+        CreateControls(this, {
+                                 {Label1[i], FieldNames[i], {240, top, 1200, 315}},
+                                 {Text1[i], "", {1560, top, 5400, 315}},
+                             });
     }
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    SetTwips(Command1, 1560, 4440, 1800, 495);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(Command2, 4080, 4440, 1800, 495);
+    CreateControls(this, {
+                             {Command1, "OK", {1560, 4440, 1800, 495}},
+                             {Command2, "Cancel", {4080, 4440, 1800, 495}},
+                         });
 }
 
 void SubmitFRM::connectEvents()
@@ -74,7 +75,7 @@ void SubmitFRM::Form_Load()
             break;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        box->setText(toQt(line));
+        SetCaption(box, line);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -81,24 +82,22 @@ LangForm::LangForm()
 void LangForm::createControls()
 {
     setWindowTitle(QStringLiteral("Languages"));
-    Picture1 = new QWidget(this);
-    SetTwips(Picture1, 1200, 240, 7200, 6600);
+    Picture1 = NewControl<QWidget>(this, "", {1200, 240, 7200, 6600});
     const std::array<QString, 4> prompts{QStringLiteral("Select a language."), QString::fromUtf8("Velg språk"),
                                          QString::fromUtf8("Wählen Sie eine Sprache aus."),
                                          QStringLiteral("Choisissez une langue")};
     for (std::size_t i = 0; i < prompts.size(); ++i) {
-        auto* label = new QLabel(prompts[i], Picture1);
-        SetTwips(label, 240, 120 + 300 * static_cast<double>(i), 6600, 285);
+        // The prompts are in four languages at once, whatever the code page.
+        auto* label = NewControl<QLabel>(Picture1, "", {240, 120 + 300 * static_cast<double>(i), 6600, 285});
+        label->setText(prompts[i]);
         Labels.push_back(label);
     }
-    List1 = new QListWidget(Picture1);
-    SetTwips(List1, 240, 1440, 6600, 3600);
-    Check1 = new QCheckBox(QStringLiteral("Show language buttons at the bottom of the main screen"), Picture1);
-    SetTwips(Check1, 240, 5160, 6600, 300);
-    SelectCMD = new QPushButton(QStringLiteral("Select"), Picture1);
-    SetTwips(SelectCMD, 240, 5760, 1695, 495);
-    CancelCMD = new QPushButton(QStringLiteral("Cancel"), Picture1);
-    SetTwips(CancelCMD, 2160, 5760, 1695, 495);
+    CreateControls(Picture1, {
+                                 {List1, "", {240, 1440, 6600, 3600}},
+                                 {Check1, "Show language buttons at the bottom of the main screen", {240, 5160, 6600, 300}},
+                                 {SelectCMD, "Select", {240, 5760, 1695, 495}},
+                                 {CancelCMD, "Cancel", {2160, 5760, 1695, 495}},
+                             });
 }
 
 void LangForm::connectEvents()
@@ -112,12 +111,9 @@ void LangForm::Form_Load()
 {
     ProcTrace trace("+Form_Load", LANGFORM);
     placeWindow();
-    if (!ShortWords[CancelWord].empty())
-        CancelCMD->setText(toQt(ShortWords[CancelWord]));
-    if (!ShortWords[SelectWord].empty())
-        SelectCMD->setText(toQt(ShortWords[SelectWord]));
-    if (!ShortWords[CheckWord].empty())
-        Check1->setText(toQt(ShortWords[CheckWord]));
+    SetCaptionIfAny(CancelCMD, ShortWords[CancelWord]);
+    SetCaptionIfAny(SelectCMD, ShortWords[SelectWord]);
+    SetCaptionIfAny(Check1, ShortWords[CheckWord]);
     Check1->setChecked(LanguageButtonsOn == 1);
     fillList();
 }

@@ -7,6 +7,7 @@
 #include "common/option_file.h"
 #include "common/options.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -86,7 +87,7 @@ void OptionsFRM::chooseScreenFont()
         return;
     ScreenFontName = chosen->name;
     UseScreenFont = ScreenFontName == DefaultScreenFont ? 0 : 1;
-    SFont->setText(toQt(ScreenFontName));
+    SetCaption(SFont, ScreenFontName);
 }
 
 void OptionsFRM::chooseFontScript()
@@ -96,10 +97,10 @@ void OptionsFRM::chooseFontScript()
         prompt += "\r" + std::to_string(charset) + " = " + (charset == 0 ? MSG[WesternName] : ScriptNameText(charset));
     ReturnText = Trim(ui().inputBox(prompt).value_or(""));
     if (Val(ReturnText) == 0)
-        scrpt->setText(toQt(MSG[WesternName]));
+        SetCaption(scrpt, MSG[WesternName]);
     for (const int charset : LabelledCharsets)
         if (ReturnText == std::to_string(charset))
-            scrpt->setText(toQt(ScriptNameText(charset)));
+            SetCaption(scrpt, ScriptNameText(charset));
     ScriptCharset = TypedCharset(ReturnText);
 }
 

@@ -6,6 +6,7 @@
 #include "common/option_table.h"
 #include "common/options.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/main_window_geometry.h"
@@ -96,9 +97,9 @@ void ShowFolderGroup(std::array<QRadioButton*, 4>& options, QLineEdit* below, QL
 {
     Select(options, mode);
     if (mode == 2)
-        below->setText(toQt(folder));
+        SetCaption(below, folder);
     else if (mode == 3)
-        anywhere->setText(toQt(folder));
+        SetCaption(anywhere, folder);
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void OptionsFRM::Form_Load()
         CheckSymbols->setEnabled(!(ShortWords[67] == "*" && ShortWords[68] == DefaultBDMSymbols[2] &&
                                    ShortWords[69] == "&"));
         if (!ShortWords[SaveWord].empty())
-            SaveCMD->setText(toQt(ShortWords[SaveWord]));
+            SetCaption(SaveCMD, ShortWords[SaveWord]);
     });
     if (!loaded)
         return;
@@ -146,7 +147,7 @@ void OptionsFRM::showOptions()
     measureUnitBefore_ = MeasureUnit;
     Select(DateOpt, DateFormat);
     Select(OptionMonth, MonthStyle);
-    numsign->setText(toQt(std::string(1, static_cast<char>(NumberMark == 0 ? '#' : NumberMark))));
+    SetCaption(numsign, std::string(1, static_cast<char>(NumberMark == 0 ? '#' : NumberMark)));
     labtot->setText(Number(LabelSize));
     for (std::size_t n = 1; n < MailTXT.size(); ++n)
         MailTXT[n]->setText(Number(LabelLines[n]));
@@ -176,7 +177,7 @@ void OptionsFRM::showOptions()
     SpacingWarned = 0;
     Select(OptionEditor, EditorChoice);
     if (EditorChoice >= 2)
-        EditorName[static_cast<std::size_t>(EditorChoice - 1)]->setText(toQt(EditorPath));
+        SetCaption(EditorName[static_cast<std::size_t>(EditorChoice - 1)], EditorPath);
     Select(EOption, StartPersonOption);
     EPerson->setText(Number(StartPersonNumber));
     checkstart->setChecked(StartInEditScreen == 1);
@@ -196,7 +197,7 @@ void OptionsFRM::showOptions()
         CheckSymbols->setChecked(SymbolsOption == 1);
     }
     for (std::size_t i = 1; i <= 3; ++i)
-        TextBDM[i]->setText(toQt(BDMSymbols[i]));
+        SetCaption(TextBDM[i], BDMSymbols[i]);
     {
         const QSignalBlocker blocker(ComboBoldTabs);
         ComboBoldTabs->clear();
@@ -234,7 +235,7 @@ void OptionsFRM::showScreenFontAndScript()
     if (UseScreenFont == 1) {
         LoadingFlag = 1;
         OptionCHK[11]->setChecked(true);
-        SFont->setText(toQt(ScreenFontName));
+        SetCaption(SFont, ScreenFontName);
         LoadingFlag = 0;
     } else {
         OptionCHK[11]->setChecked(false);
@@ -243,7 +244,7 @@ void OptionsFRM::showScreenFontAndScript()
     if (ScriptCharset != 0) {
         LoadingFlag = 1;
         OptionCHK[7]->setChecked(true);
-        scrpt->setText(toQt(ScriptNameText(ScriptCharset)));
+        SetCaption(scrpt, ScriptNameText(ScriptCharset));
         LoadingFlag = 0;
     }
 }

@@ -5,6 +5,7 @@
 #include "common/language_file.h"
 #include "common/messages.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/runtime.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ enum class When { NotEmpty, NotBlank };
 
 struct LineText {
     int line;
-    std::function<void(const QString&)> apply;
+    std::function<void(const std::string&)> apply;
     When when = When::NotEmpty;
 };
 
@@ -80,20 +81,23 @@ void OptionsFRM::ApplyLanguageTexts()
         return;
     OptionLines2 = second->lines;
 
-    const auto text = [](auto* control) { return [control](const QString& t) { control->setText(t); }; };
-    const auto title = [](auto* control) { return [control](const QString& t) { control->setTitle(t); }; };
-    const auto tab = [this](int index) { return [this, index](const QString& t) { SSIndexTab1->setTabText(index, t); }; };
+    const auto text = [](QWidget* control) { return [control](const std::string& t) { SetCaption(control, t); }; };
+    const auto menu = [](QMenu* item) { return [item](const std::string& t) { item->setTitle(toQt(t)); }; };
+    const auto action = [](QAction* item) { return [item](const std::string& t) { item->setText(toQt(t)); }; };
+    const auto tab = [this](int index) {
+        return [this, index](const std::string& t) { SSIndexTab1->setTabText(index, toQt(t)); };
+    };
     std::vector<LineText> table{
-        {2265, [this](const QString& t) { setWindowTitle(t); }},
+        {2265, text(this)},
         {3611, tab(1)}, {2268, tab(2)}, {3612, tab(3)}, {2270, tab(4)}, {2266, tab(0)},
-        {2271, title(DateFrame)},
-        {2286, title(MonthFrame)},
+        {2271, text(DateFrame)},
+        {2286, text(MonthFrame)},
         {2287, text(OptionMonth[1])},
         {2288, text(OptionMonth[0])},
-        {2289, title(fileopt)},
-        {2290, text(Saveopt)},
-        {2291, text(SaveCloseopt)},
-        {2292, text(closenosave)},
+        {2289, menu(fileopt)},
+        {2290, action(Saveopt)},
+        {2291, action(SaveCloseopt)},
+        {2292, action(closenosave)},
         {2295, text(Label4)},
         {2297, text(labels[1])},
         {2298, text(labels[2])},
@@ -118,8 +122,8 @@ void OptionsFRM::ApplyLanguageTexts()
         {2350, text(sortlab)},
         {2351, text(SpacingLab)},
         {2353, text(PausePrinter)},
-        {3590, title(Frame2)},
-        {3596, title(Frame1)},
+        {3590, text(Frame2)},
+        {3596, text(Frame1)},
         {3603, text(CheckStop)},
         {3604, text(CheckPage)},
         {3605, text(CheckParen)},
@@ -141,42 +145,41 @@ void OptionsFRM::ApplyLanguageTexts()
     table.push_back({3602, text(OptionEditor[0])});
     for (const LineText& entry : table)
         if (Applies(OptionLine(entry.line), entry.when))
-            entry.apply(toQt(OptionLine(entry.line)));
+            entry.apply(OptionLine(entry.line));
 
     const std::string label3 = OptionLine(2293) + " " + OptionLine(2294);
     if (!Trim(label3).empty())
-        Label3->setText(toQt(label3));
+        SetCaption(Label3, label3);
     if (const auto ones = MonthExamples(OptionLine(2287))) {
-        OptionMonth[1]->setText(toQt(ones->first));
-        OptionMonth[2]->setText(toQt(ones->second));
+        SetCaption(OptionMonth[1], ones->first);
+        SetCaption(OptionMonth[2], ones->second);
     }
     if (const auto zeros = MonthExamples(OptionLine(2288))) {
-        OptionMonth[3]->setText(toQt(zeros->first));
-        OptionMonth[0]->setText(toQt(zeros->second));
+        SetCaption(OptionMonth[3], zeros->first);
+        SetCaption(OptionMonth[0], zeros->second);
     }
 
-    const std::vector<std::pair<int, std::function<void(const QString&)>>> messages{
+    const std::vector<std::pair<int, std::function<void(const std::string&)>>> messages{
         {901, text(Label5)}, {275, text(OptionCHK[2])}, {108, text(OptionCHK[7])}, {107, text(CheckButtons)},
-        {359, text(CheckWitness)}, {629, text(CheckWitNeverPrint)}, {631, title(Frame3)},
+        {359, text(CheckWitness)}, {629, text(CheckWitNeverPrint)}, {631, text(Frame3)},
         {635, text(OPTmedia[0])}, {634, text(OPTmedia[1])}, {633, text(OPTmedia[2])}, {632, text(OPTmedia[3])},
         {1062, text(OptionCHK[18])}, {1063, text(OptionCHK[19])}, {1064, text(OptionCHK[17])},
-        {5726, [this](const QString& t) { TextBDM[2]->setToolTip(t); }},
-        {5728, [this](const QString& t) { TextBDM[3]->setToolTip(t); }},
-        {1004, [this](const QString& t) {
+        {5726, [this](const std::string& t) { TextBDM[2]->setToolTip(toQt(t)); }},
+        {5728, [this](const std::string& t) { TextBDM[3]->setToolTip(toQt(t)); }},
+        {1004, [this](const std::string& t) {
              for (std::size_t n = 1; n < MailTXT.size(); ++n)
-                 MailTXT[n]->setToolTip(t);
+                 MailTXT[n]->setToolTip(toQt(t));
          }},
     };
     for (const auto& [number, apply] : messages)
         if (!MSG[static_cast<std::size_t>(number)].empty())
-            apply(toQt(MSG[static_cast<std::size_t>(number)]));
+            apply(MSG[static_cast<std::size_t>(number)]);
     const std::string symbols = MSG[5724] + " " + MSG[5725];
     if (!Trim(symbols).empty())
-        CheckSymbols->setText(toQt(symbols));
+        SetCaption(CheckSymbols, symbols);
     static constexpr std::array SymbolWords{0, 32, 34, 39};
     for (std::size_t i = 1; i <= 3; ++i)
-        if (!ShortWords[static_cast<std::size_t>(SymbolWords[i])].empty())
-            labelBDM[i]->setText(toQt(ShortWords[static_cast<std::size_t>(SymbolWords[i])]));
+        SetCaptionIfAny(labelBDM[i], ShortWords[static_cast<std::size_t>(SymbolWords[i])]);
 }
 
 } // namespace kw

@@ -8,6 +8,7 @@
 #include "domain/name_forms.h"
 #include "common/options.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/printer_device.h"
 #include "platform/runtime.h"
@@ -90,37 +91,30 @@ void SaveCtrl::createControls()
 {
     setWindowTitle(QStringLiteral("Save Ctrl Key as a String"));
     SetTwips(this, 0, 0, 7800, 3600);
-    Label1 = new QLabel(QStringLiteral("Type a letter from A to Z or number from 0 to 9"), this);
-    SetTwips(Label1, 240, 240, 5400, 300);
-    Letter = new QLineEdit(this);
+    CreateControls(this, {
+                             {Label1, "Type a letter from A to Z or number from 0 to 9", {240, 240, 5400, 300}},
+                             {Letter, "", {5760, 180, 495, 405}},
+                             {Label3, " all letters ok now", {6360, 240, 1335, 300}},
+                             {Label2, "Enter the text to be inserted when you press CTRL + the letter", {240, 780, 7300, 300}},
+                             {text1, "", {240, 1140, 7300, 405}},
+                             {save, "Sa&ve", {240, 1860, 1695, 495}},
+                             {PreviewCMD, "Display all control keys", {2040, 1860, 2655, 495}},
+                             {printctrl, "Print all control keys", {4800, 1860, 2655, 495}},
+                             {Command2, "E&xit", {240, 2640, 1695, 495}},
+                         });
     Letter->setMaxLength(1);
     QFont letterFont = Letter->font();
     letterFont.setPointSize(12);
     letterFont.setBold(true);
     Letter->setFont(letterFont);
-    SetTwips(Letter, 5760, 180, 495, 405);
-    Label3 = new QLabel(QStringLiteral(" all letters ok now"), this);
-    SetTwips(Label3, 6360, 240, 1335, 300);
-    Label2 = new QLabel(QStringLiteral("Enter the text to be inserted when you press CTRL + the letter"), this);
-    SetTwips(Label2, 240, 780, 7300, 300);
-    text1 = new QLineEdit(this);
     // A record keeps this many characters before its end mark; the box takes no more.
     text1->setMaxLength(static_cast<int>(CtrlKeyTextLimit));
     QFont textFont = text1->font();
     textFont.setPointSize(12);
     text1->setFont(textFont);
-    SetTwips(text1, 240, 1140, 7300, 405);
-    save = new QPushButton(QStringLiteral("Sa&ve"), this);
-    SetTwips(save, 240, 1860, 1695, 495);
-    PreviewCMD = new QPushButton(QStringLiteral("Display all control keys"), this);
-    SetTwips(PreviewCMD, 2040, 1860, 2655, 495);
     // The listing on screen needs the print preview window, which this
     // program does not have yet; the printed listing is offered.
     PreviewCMD->setEnabled(false);
-    printctrl = new QPushButton(QStringLiteral("Print all control keys"), this);
-    SetTwips(printctrl, 4800, 1860, 2655, 495);
-    Command2 = new QPushButton(QStringLiteral("E&xit"), this);
-    SetTwips(Command2, 240, 2640, 1695, 495);
 }
 
 void SaveCtrl::connectEvents()
@@ -135,7 +129,7 @@ void SaveCtrl::Form_Load()
 {
     ProcTrace trace("+Form_Load", SAVECTRL);
     SkippingErrors(trace, [this] {
-        text1->setText(toQt(NameOut));
+        SetCaption(text1, NameOut);
         if (UseScreenFont == 1) {
             QFont font = text1->font();
             font.setFamily(toQt(ScreenFontName));
@@ -160,18 +154,14 @@ void SaveCtrl::applyLanguageTexts()
     }
     std::copy(lines->begin(), lines->end(), LanguageTexts.begin());
     // An empty line leaves the English caption in place.
-    const auto caption = [](const std::string& text, auto apply) {
-        if (!text.empty())
-            apply(toQt(text));
-    };
-    caption(LanguageTexts[Caption], [this](const QString& t) { setWindowTitle(t); });
-    caption(LanguageTexts[PrintButton], [this](const QString& t) { printctrl->setText(t); });
-    caption(LanguageTexts[SaveButton], [this](const QString& t) { save->setText(t); });
-    caption(LanguageTexts[Label3Text], [this](const QString& t) { Label3->setText(t); });
-    caption(LanguageTexts[Label2Text], [this](const QString& t) { Label2->setText(t); });
-    caption(LanguageTexts[Label1Text], [this](const QString& t) { Label1->setText(t); });
-    caption(LanguageTexts[PreviewButton], [this](const QString& t) { PreviewCMD->setText(t); });
-    caption(ShortWords[ExitWord], [this](const QString& t) { Command2->setText(t); });
+    SetCaptionIfAny(this, LanguageTexts[Caption]);
+    SetCaptionIfAny(printctrl, LanguageTexts[PrintButton]);
+    SetCaptionIfAny(save, LanguageTexts[SaveButton]);
+    SetCaptionIfAny(Label3, LanguageTexts[Label3Text]);
+    SetCaptionIfAny(Label2, LanguageTexts[Label2Text]);
+    SetCaptionIfAny(Label1, LanguageTexts[Label1Text]);
+    SetCaptionIfAny(PreviewCMD, LanguageTexts[PreviewButton]);
+    SetCaptionIfAny(Command2, ShortWords[ExitWord]);
 }
 
 void SaveCtrl::Letter_Change()

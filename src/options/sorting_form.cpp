@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/sort_jobs.h"
-#include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -61,15 +61,13 @@ Sorting::Sorting()
 void Sorting::createControls()
 {
     SetTwips(this, 0, 0, 4680, 3192);
-    Label1 = new QLabel(this);
-    SetTwips(Label1, 480, 360, 3705, 495);
-    Label2 = new QLabel(this);
-    SetTwips(Label2, 1440, 1320, 1695, 495);
-    ProgressBar1 = new QProgressBar(this);
+    CreateControls(this, {
+                             {Label1, "", {480, 360, 3705, 495}},
+                             {Label2, "", {1440, 1320, 1695, 495}},
+                             {ProgressBar1, "", {360, 2160, 3855, 375}},
+                             {Command1, "Cancel", {2760, 2760, 1455, 375}},
+                         });
     ProgressBar1->setTextVisible(false);
-    SetTwips(ProgressBar1, 360, 2160, 3855, 375);
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    SetTwips(Command1, 2760, 2760, 1455, 375);
 }
 
 void Sorting::connectEvents()
@@ -81,9 +79,9 @@ void Sorting::Form_Load()
 {
     SetTwipsTop(this, 1000);
     SetTwipsLeft(this, 1000);
-    setWindowTitle(toQt(MSG[CaptionMessage]));
-    Label1->setText(toQt(MSG[PleaseWaitMessage]));
-    Command1->setText(toQt(ShortWords[CancelWord]));
+    SetCaption(this, MSG[CaptionMessage]);
+    SetCaption(Label1, MSG[PleaseWaitMessage]);
+    SetCaption(Command1, ShortWords[CancelWord]);
     setVisible(true);
 }
 

@@ -9,6 +9,7 @@
 #include "domain/name_split.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
+#include "platform/control_kit.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"

@@ -4,9 +4,6 @@
 #include "record/other_records.h"
 #include "record/record_call.h"
 
-#include <QApplication>
-#include <QCursor>
-
 namespace kw {
 
 int16_t CallPersonFile(int16_t op)
@@ -20,9 +17,5 @@ int32_t ListedPerson()
     ncode = FieldNumber(PersonRec.RecordNumber().view());
     return ncode;
 }
-
-BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-
-BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
 } // namespace kw

@@ -13,13 +13,4 @@ int16_t CallPersonFile(int16_t op);
 // The number of the person in PersonRec, also into ncode: the person a list line is made for.
 int32_t ListedPerson();
 
-// The hourglass for as long as the object lives.
-class BusyCursor {
-public:
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 } // namespace kw

@@ -10,6 +10,7 @@
 #include "domain/name_forms.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
+#include "platform/control_kit.h"
 #include "platform/codepage.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"

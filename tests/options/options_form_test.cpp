@@ -601,5 +601,23 @@ TEST_F(OptionsFormTest, TheTabControlTakesTheHeightOfItsTab)
     }
 }
 
+// The labels of the printing tab carry access keys; each gives the focus to
+// the box beside it, so the key shows underlined instead of as "&".
+TEST_F(OptionsFormTest, TheLabelsOfThePrintingTabLeadToTheirBoxes)
+{
+    OptionsFRM form;
+    form.show();
+    form.SSIndexTab1->setCurrentIndex(2);
+    const std::pair<QLabel*, QWidget*> pairs[] = {
+        {form.labels[1], form.labtot},
+        {form.labels[2], form.MailTXT[1]},
+        {form.labels[4], form.numsign},
+        {form.labels[5], form.ZoomPercent},
+    };
+    for (const auto& [label, box] : pairs)
+        EXPECT_EQ(label->buddy(), box) << label->text().toStdString();
+    EXPECT_EQ(form.SpacingLab->buddy(), nullptr);
+}
+
 } // namespace
 } // namespace kw
