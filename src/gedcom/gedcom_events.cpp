@@ -34,8 +34,6 @@ constexpr int64_t PictureTitleWidth = 150;
 constexpr int64_t RefNumberWidth = 30;
 // The place word the import gives every event: "in".
 constexpr const char* PlaceWordIn = "1";
-constexpr char OwnerEvent = '3';
-constexpr char OwnerFact = '4';
 
 void SetNumber(FieldRef field, int64_t number)
 {
@@ -45,18 +43,6 @@ void SetNumber(FieldRef field, int64_t number)
 bool IsDeeperLine(std::string_view line)
 {
     return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
-}
-
-// Stores OtherRec, already filled, as a fact of the person with the next
-// sequence; its record number, or 0 when it was not stored.
-int32_t InsertPersonFact(int32_t person, int& sequence)
-{
-    OtherRec.OwnerKind() = std::string(1, OwnerPerson);
-    SetNumber(OtherRec.OwnerNumber(), person);
-    OtherRec.RecordType() = std::string(1, OtherFactOrLink);
-    SetNumber(OtherRec.Sequence(), sequence++);
-    const int32_t number = nOTHERmax;
-    return InsertOther() ? number : 0;
 }
 
 } // namespace
@@ -159,15 +145,11 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         NextLine();
         return;
     }
-    item_ = GedcomEventState{};
-    itemCitations_.clear();
-    itemNotes_.clear();
-    item_.EventType = factType;
+    StartOtherItem(factType);
     PlaceNoteIgnored = false;
     itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
     if (factType == ReferenceNumberFact && PersonRec.RefNumber().isBlank())
         PersonRec.RefNumber() = Mid(GedLine, 8, RefNumberWidth);
-    inlineSourceOpen_ = false;
     NextLine();
     while (!AtEnd()) {
         if (Starts("2 DATE")) {
@@ -182,11 +164,7 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         } else if (Starts("2 ASSO")) {
             ReadWitness();
             continue;
-        } else if (IsCitationLine(GedLine, 2)) {
-            itemCitations_.push_back(ReadCitationHere());
-            continue;
-        } else if (Starts("2 NOTE")) {
-            itemNotes_.push_back(ReadNoteHere(2));
+        } else if (ReadItemAttachment()) {
             continue;
         } else if (!TakeSourceLine()) {
             if (!IsDeeperLine(GedLine))
@@ -195,43 +173,14 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         }
         NextLine();
     }
-    StoreFact(factType);
-}
-
-void IndividualReader::StoreFact(int factType)
-{
-    ClearOther();
-    SetNumber(OtherRec.TypeCode(), factType);
-    OtherRec.Text() = itemText_;
-    StoreItemDate(item_.date, OtherRec);
-    const int32_t number = InsertPersonFact(run_.CurrentNumber, EventSeq);
-    if (number == 0)
-        return;
-    if (!item_.EvnId.empty())
-        run_.Ids().StoreEventId(item_.EvnId, 'O', number);
-    if (!item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
-    for (const GedcomCitation& citation : itemCitations_)
-        MakeGedCitation(citation, CitedFact, number);
-    StoreItemNotes(NoteOfFact, number);
-}
-
-void IndividualReader::StoreItemNotes(char noteKind, int32_t item)
-{
-    for (const GedcomNote& note : itemNotes_)
-        StoreReadNote(note, noteKind, item);
+    WriteItemFact(factType);
 }
 
 void IndividualReader::ReadEvent(int eventType)
 {
     ProcTrace trace("-ReadEvent", GEDCOM);
-    item_ = GedcomEventState{};
-    itemCitations_.clear();
-    itemNotes_.clear();
-    placeNotes_.clear();
-    item_.EventType = eventType;
+    StartEventItem(eventType);
     PlaceNoteIgnored = false;
-    inlineSourceOpen_ = false;
     // The text of an EVEN line is taken for the event's place.
     if (eventType == PersonEvenEvent && RTrim(GedLine).size() > 7)
         item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
@@ -313,7 +262,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         itemCitations_.push_back(ReadCitationHere());
         return EventStep::Taken;
     } else if (Starts("2 ADDR") && type == ResidenceEvent && !AddressStored) {
-        ReadPersonAddress(AddressForm::ResidenceAddress);
+        ReadRecordAddress(AddressForm::ResidenceAddress, PersonAddressOwner());
         return EventStep::Taken;
     } else if (Starts("2 NOTE") || Starts("2 ADDR")) {
         // Any other address under an event is kept as a note of the event.
@@ -333,11 +282,6 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     return EventStep::Taken;
 }
 
-bool IndividualReader::TakeSourceLine()
-{
-    return TakeInlineSourceLine(GedLine, inlineSourceOpen_);
-}
-
 // An EVEN event of type PHOTO, as some programs write a person's picture:
 // an optional "2 NOTE" line with the picture's title, then a "2 OBJE" line
 // pointing to the object record that names the file. With that line (and
@@ -355,7 +299,7 @@ IndividualReader::EventStep IndividualReader::ReadPictureEvent()
     }
     if (StartsUpper("2 OBJE @") && PictureNamesWanted()) {
         const std::string id = lines_[pos_].pointer();
-        if (StorePictureOfObjectRecord(run_, id, title, run_.CurrentNumber) == 0)
+        if (StorePictureOfObjectRecord(run_, id, title, ownerNumber_) == 0)
             PassOver();
         NextLine();
         return EventStep::EventDropped;
@@ -365,14 +309,6 @@ IndividualReader::EventStep IndividualReader::ReadPictureEvent()
     PassOver();
     NextLine();
     return EventStep::Taken;
-}
-
-// True when the event's place is a location the database already holds.
-bool IndividualReader::PlaceIsStored() const
-{
-    ReturnText = RTrim(item_.EventPlace);
-    FindLoc();
-    return !LocRec.RecordNumber().isBlank();
 }
 
 // "2 FAMC @" under an adoption: the adopting side of that parent family.
@@ -400,13 +336,6 @@ IndividualReader::EventStep IndividualReader::ReadAdoption()
     return ReadEventLine(true);
 }
 
-void IndividualReader::ReadWitness()
-{
-    GedcomLineCursor cursor = Cursor();
-    ReadWitnessLines(run_, cursor, PassOverFunction(), item_.Witnesses);
-    Resume(cursor);
-}
-
 // An event is kept when it says anything: a date, a place, or, for a death,
 // a person not living and a person never married, the mere line.
 void IndividualReader::StoreEvent()
@@ -417,34 +346,15 @@ void IndividualReader::StoreEvent()
     const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !itemCitations_.empty() ||
                               !itemNotes_.empty() ||
                               type == DeathEvent || type == NotLivingEvent || type == NeverMarriedEvent;
-    int32_t stored = 0;
-    if (worthStoring) {
-        const int32_t number = nEVENTmax;
-        const int32_t nextPlace = NextLocNumber;
-        if (WriteEvent(item_, OwnerPerson, run_.CurrentNumber, EventSeq, PersonEvenEvent)) {
-            stored = number;
-            if (!item_.EvnId.empty())
-                run_.Ids().StoreEventId(item_.EvnId, 'E', number);
-        }
-        // The notes of a new place belong to the place the event added.
-        if (const int32_t place = PlaceAddedSince(nextPlace))
-            for (const GedcomNote& note : placeNotes_)
-                StoreReadNote(note, NoteOfPlace, place);
-    }
+    const int32_t stored = worthStoring ? WriteItemEvent(PersonEvenEvent) : 0;
     if (!item_.DeathCause.empty()) {
         ClearOther();
         SetNumber(OtherRec.TypeCode(), DeathCauseFact);
         OtherRec.Text() = item_.DeathCause;
-        InsertPersonFact(run_.CurrentNumber, EventSeq);
+        InsertRecordFact();
     }
     // Witnesses and citations of an event that was not kept have nothing to name.
-    if (stored != 0 && !item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerEvent, stored);
-    if (stored != 0) {
-        for (const GedcomCitation& citation : itemCitations_)
-            MakeGedCitation(citation, CitedEvent, stored);
-        StoreItemNotes(NoteOfEvent, stored);
-    }
+    StoreItemLinks(ItemKind::Event, stored);
 }
 
 } // namespace kw
