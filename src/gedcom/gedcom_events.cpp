@@ -24,13 +24,7 @@ namespace kw {
 namespace {
 
 constexpr const char* GEDCOM = "GEDCOM";
-constexpr int64_t FactTextWidth = 120;
 constexpr std::size_t FactTextField = 150;
-constexpr int64_t PlaceWidth = 120;
-constexpr int64_t EvenTextWidth = 200;
-constexpr int64_t CoordinateWidth = 30;
-constexpr int64_t EventTypeTextWidth = 30;
-constexpr int64_t PictureTitleWidth = 150;
 constexpr int64_t RefNumberWidth = 30;
 // The place word the import gives every event: "in".
 constexpr const char* PlaceWordIn = "1";
@@ -40,12 +34,14 @@ void SetNumber(FieldRef field, int64_t number)
     field.setRight(std::to_string(number));
 }
 
+} // namespace
+
+// ---- Lines ----
+
 bool IsDeeperLine(std::string_view line)
 {
     return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
 }
-
-} // namespace
 
 // ---- Tags ------------------------------------------------------------------------------------
 
@@ -150,40 +146,30 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
     itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
     if (factType == ReferenceNumberFact && PersonRec.RefNumber().isBlank())
         PersonRec.RefNumber() = Mid(GedLine, 8, RefNumberWidth);
-    NextLine();
-    while (!AtEnd()) {
-        if (Starts("2 DATE")) {
-            item_.date = ConvertedItemDate(GedLine);
-        } else if (Starts("2 PLAC")) {
-            const std::string place = LTrim(Mid(GedLine, 8, PlaceWidth));
-            itemText_ = Trim(itemText_).empty() ? place : Left(Trim(itemText_) + "  Location: " + place, FactTextField);
-        } else if (Starts("2 TYPE") && Trim(itemText_).empty()) {
-            itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
-        } else if (Starts("2 _EVN")) {
-            item_.EvnId = Trim(Mid(GedLine, 8));
-        } else if (Starts("2 ASSO")) {
-            ReadWitness();
-            continue;
-        } else if (ReadItemAttachment()) {
-            continue;
-        } else if (!TakeSourceLine()) {
-            if (!IsDeeperLine(GedLine))
-                break;
-            PassOver();
-        }
-        NextLine();
-    }
+    ReadFactLines();
     WriteItemFact(factType);
+}
+
+// A person's fact keeps its place, and a type when it has no text, in its text.
+bool IndividualReader::TakeFactLine()
+{
+    if (Starts("2 PLAC")) {
+        const std::string place = LTrim(Mid(GedLine, 8, EventPlaceWidth));
+        itemText_ = Trim(itemText_).empty() ? place : Left(Trim(itemText_) + "  Location: " + place, FactTextField);
+        return true;
+    }
+    if (Starts("2 TYPE") && Trim(itemText_).empty()) {
+        itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
+        return true;
+    }
+    return false;
 }
 
 void IndividualReader::ReadEvent(int eventType)
 {
     ProcTrace trace("-ReadEvent", GEDCOM);
-    StartEventItem(eventType);
+    StartEventItem(eventType, PersonEvenEvent);
     PlaceNoteIgnored = false;
-    // The text of an EVEN line is taken for the event's place.
-    if (eventType == PersonEvenEvent && RTrim(GedLine).size() > 7)
-        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
     NextLine();
     for (;;) {
         switch (ReadEventLine(false)) {
@@ -210,7 +196,7 @@ IndividualReader::EventStep IndividualReader::ReadEventLine(bool afterAdoption)
     } else if (afterAdoption) {
         return ReadLaterEventLine();
     } else if (Starts("2 PLAC")) {
-        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+        item_.EventPlace = Mid(GedLine, 8, EventPlaceWidth);
     } else if (Starts("2 OCCU") && GedcomTagSeen == 1) {
         // After "1 GEDCOM TAG" an occupation under an event is the person's;
         // the event it stood under is not kept.
@@ -249,12 +235,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         }
         placeNotes_.push_back(ReadNoteHere(3));
         return EventStep::Taken;
-    } else if (Starts("3 MAP")) {
-        // Its coordinates follow on their own lines.
-    } else if (Starts("4 LONG")) {
-        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
-    } else if (Starts("4 LATI")) {
-        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (TakeCoordinateLine()) {
     } else if (Starts("2 ASSO")) {
         ReadWitness();
         return EventStep::Taken;

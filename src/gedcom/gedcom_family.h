@@ -86,6 +86,7 @@ private:
     bool ReadPictureEvent();
     bool EventWorthStoring() const;
     bool ReadFact();
+    bool TakeFactLine() override;
     void StoreFact(int factType);
     bool ReadFamilyNote();
     bool ReadFamilyCitation();

@@ -40,18 +40,6 @@ constexpr int FamilyEvenEvent = 810;
 constexpr int NotMarriedFact = 910;
 constexpr int CommonLawFact = 920;
 
-constexpr int64_t FactTextWidth = 120;
-constexpr int64_t PlaceWidth = 120;
-constexpr int64_t EvenTextWidth = 200;
-constexpr int64_t CoordinateWidth = 30;
-constexpr int64_t EventTypeTextWidth = 30;
-constexpr int64_t PictureTitleWidth = 150;
-
-bool IsDeeperLine(std::string_view line)
-{
-    return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
-}
-
 // Partner-status lines of other programs that say the couple is not married.
 bool IsNotMarriedLine(std::string_view line)
 {
@@ -168,11 +156,8 @@ bool FamilyReader::ReadEventOrFact()
 void FamilyReader::ReadEvent(int eventType, std::string headLine)
 {
     ProcTrace trace("-ReadFamilyEvent", GEDCOM);
-    StartEventItem(eventType);
+    StartEventItem(eventType, FamilyEvenEvent);
     eventHeadLine_ = std::move(headLine);
-    // The text of an EVEN line is taken for the event's place.
-    if (eventType == FamilyEvenEvent && RTrim(GedLine).size() > 7)
-        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
     NextLine();
     EventStep step = EventStep::Taken;
     while (step == EventStep::Taken)
@@ -197,7 +182,7 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
     if (Starts("2 DATE")) {
         item_.date = ConvertedItemDate(GedLine);
     } else if (Starts("2 PLAC")) {
-        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+        item_.EventPlace = Mid(GedLine, 8, EventPlaceWidth);
     } else if (Starts("3 NOTE") && !item_.EventPlace.empty()) {
         // A note on a place the database does not have yet becomes the new
         // location's note; the place the user keeps is not changed.
@@ -207,12 +192,7 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
             placeNotes_.push_back(ReadNoteHere(3));
             return EventStep::Taken;
         }
-    } else if (Starts("3 MAP")) {
-        // Its coordinates follow on their own lines.
-    } else if (Starts("4 LONG")) {
-        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
-    } else if (Starts("4 LATI")) {
-        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (TakeCoordinateLine()) {
     } else if (Starts("2 _EVN")) {
         item_.EvnId = Trim(Mid(GedLine, 8));
     } else if (Starts("2 ASSO")) {
@@ -325,31 +305,20 @@ bool FamilyReader::ReadFact()
         NotMarriedFlag = 1;
     StartOtherItem(fact);
     itemText_ = LTrim(Mid(GedLine, GedEventTag[static_cast<std::size_t>(fact)] == tag4 ? 7 : 8, FactTextWidth));
-    NextLine();
-    while (!AtEnd()) {
-        if (Starts("2 DATE")) {
-            item_.date = ConvertedItemDate(GedLine);
-        } else if (Starts("2 PLAC")) {
-            // The place is the fact's text when it has none; otherwise it has no place to go.
-            if (Trim(itemText_).empty())
-                itemText_ = LTrim(Mid(GedLine, 8, PlaceWidth));
-            else
-                PassOver();
-        } else if (Starts("2 _EVN")) {
-            item_.EvnId = Trim(Mid(GedLine, 8));
-        } else if (Starts("2 ASSO")) {
-            ReadWitness();
-            continue;
-        } else if (ReadItemAttachment()) {
-            continue;
-        } else if (!TakeSourceLine()) {
-            if (!IsDeeperLine(GedLine))
-                break;
-            PassOver();
-        }
-        NextLine();
-    }
+    ReadFactLines();
     StoreFact(fact);
+    return true;
+}
+
+// The place is the fact's text when it has none; otherwise it has no place to go.
+bool FamilyReader::TakeFactLine()
+{
+    if (!Starts("2 PLAC"))
+        return false;
+    if (Trim(itemText_).empty())
+        itemText_ = LTrim(Mid(GedLine, 8, EventPlaceWidth));
+    else
+        PassOver();
     return true;
 }
 

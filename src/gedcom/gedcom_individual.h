@@ -105,6 +105,7 @@ private:
     // Reads the event or fact the current level-1 line starts; false when it is neither.
     bool ReadEventOrFact();
     void ReadFact(int factType, bool tag4Matched);
+    bool TakeFactLine() override;
     void ReadEvent(int eventType);
     // What a line under an event did: it was taken, it ends the event (which
     // is then stored), or the event is given up and the line goes back to the dispatch.

@@ -146,10 +146,47 @@ void GedcomRecordReader::StartOtherItem(int type)
     inlineSourceOpen_ = false;
 }
 
-void GedcomRecordReader::StartEventItem(int type)
+void GedcomRecordReader::StartEventItem(int type, int evenType)
 {
     StartOtherItem(type);
     placeNotes_.clear();
+    if (type == evenType && RTrim(GedLine).size() > 7)
+        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
+}
+
+void GedcomRecordReader::ReadFactLines()
+{
+    NextLine();
+    while (!AtEnd()) {
+        if (Starts("2 DATE")) {
+            item_.date = ConvertedItemDate(GedLine);
+        } else if (TakeFactLine()) {
+        } else if (Starts("2 _EVN")) {
+            item_.EvnId = Trim(Mid(GedLine, 8));
+        } else if (Starts("2 ASSO")) {
+            ReadWitness();
+            continue;
+        } else if (ReadItemAttachment()) {
+            continue;
+        } else if (!TakeSourceLine()) {
+            if (!IsDeeperLine(GedLine))
+                break;
+            PassOver();
+        }
+        NextLine();
+    }
+}
+
+bool GedcomRecordReader::TakeCoordinateLine()
+{
+    // "3 MAP" carries nothing: its coordinates follow on their own lines.
+    if (Starts("4 LONG"))
+        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
+    else if (Starts("4 LATI"))
+        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    else if (!Starts("3 MAP"))
+        return false;
+    return true;
 }
 
 bool GedcomRecordReader::TakeSourceLine()

@@ -92,7 +92,15 @@ protected:
     // Starts reading a fact (an item built as an other record) of this
     // type, or an event: what the last item kept is dropped.
     void StartOtherItem(int type);
-    void StartEventItem(int type);
+    // The text of the record's EVEN line (type `evenType`) is taken for the event's place.
+    void StartEventItem(int type, int evenType);
+    // Reads the lines under the fact whose line is the current one, up to
+    // the first line not of the fact, which becomes current.
+    void ReadFactLines();
+    // A line under a fact that the record kind reads its own way; false for any other line.
+    virtual bool TakeFactLine() = 0;
+    // The coordinates of the event's place; false for any other line.
+    bool TakeCoordinateLine();
     // A line of a source given as text under the item; false for any other line.
     bool TakeSourceLine();
     // True when the item's place is a location the database already holds.
