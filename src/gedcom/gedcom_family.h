@@ -83,7 +83,7 @@ private:
     enum class EventStep { Taken, EventEnds, EventDropped };
     EventStep ReadEventLine();
     EventStep ReadEventTypeLine();
-    bool ReadPictureEvent();
+    bool ReadFamilyPhotoObject();
     bool EventWorthStoring() const;
     bool ReadFact();
     bool TakeFactLine() override;

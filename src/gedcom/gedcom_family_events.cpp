@@ -228,7 +228,7 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
         if (NotMarriedStored == 0)
             type = NotMarriedFact;
     } else if (type == FamilyEvenEvent && ObjectFileMode == 1 && StartsUpper("2 TYPE PHOTO") &&
-               ReadPictureEvent()) {
+               ReadFamilyPhotoObject()) {
         return EventStep::EventDropped;
     } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE ")) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
@@ -254,7 +254,7 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
 // picture names wanted) the picture is stored instead of the event and the
 // line after it becomes current; without it nothing is read and the event
 // is an ordinary one, of that type.
-bool FamilyReader::ReadPictureEvent()
+bool FamilyReader::ReadFamilyPhotoObject()
 {
     std::size_t at = pos_ + 1;
     std::string title;
@@ -264,7 +264,7 @@ bool FamilyReader::ReadPictureEvent()
     }
     if (at >= lines_.size() || !lines_[at].startsWithUpper("2 OBJE @") || !PictureNamesWanted())
         return false;
-    ProcTrace trace("-ReadFamilyPictureEvent", GEDCOM);
+    ProcTrace trace("-ReadFamilyPhotoObject", GEDCOM);
     GoToLine(at);
     if (StorePictureOfObjectRecord(run_, lines_[pos_].pointer(), title, FamilyNumber, OwnerFamily) == 0)
         PassOver();
