@@ -9,7 +9,6 @@
 #include "gedcom/gedcom_individual.h"
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
-#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -236,6 +235,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         placeNotes_.push_back(ReadNoteHere(3));
         return EventStep::Taken;
     } else if (TakeCoordinateLine()) {
+        // The place's map and coordinates.
     } else if (Starts("2 ASSO")) {
         ReadWitness();
         return EventStep::Taken;

@@ -11,12 +11,9 @@
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
-#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/addresses.h"
-#include "record/locations.h"
-#include "record/next_numbers.h"
 #include "record/citations_sources.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
@@ -193,6 +190,7 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
             return EventStep::Taken;
         }
     } else if (TakeCoordinateLine()) {
+        // The place's map and coordinates.
     } else if (Starts("2 _EVN")) {
         item_.EvnId = Trim(Mid(GedLine, 8));
     } else if (Starts("2 ASSO")) {

@@ -161,6 +161,7 @@ void GedcomRecordReader::ReadFactLines()
         if (Starts("2 DATE")) {
             item_.date = ConvertedItemDate(GedLine);
         } else if (TakeFactLine()) {
+            // A line the record kind reads its own way.
         } else if (Starts("2 _EVN")) {
             item_.EvnId = Trim(Mid(GedLine, 8));
         } else if (Starts("2 ASSO")) {
