@@ -9,7 +9,6 @@
 #include "gedcom/gedcom_individual.h"
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
-#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/citations_sources.h"
@@ -24,42 +23,24 @@ namespace kw {
 namespace {
 
 constexpr const char* GEDCOM = "GEDCOM";
-constexpr int64_t FactTextWidth = 120;
 constexpr std::size_t FactTextField = 150;
-constexpr int64_t PlaceWidth = 120;
-constexpr int64_t EvenTextWidth = 200;
-constexpr int64_t CoordinateWidth = 30;
-constexpr int64_t EventTypeTextWidth = 30;
-constexpr int64_t PictureTitleWidth = 150;
 constexpr int64_t RefNumberWidth = 30;
 // The place word the import gives every event: "in".
 constexpr const char* PlaceWordIn = "1";
-constexpr char OwnerEvent = '3';
-constexpr char OwnerFact = '4';
 
 void SetNumber(FieldRef field, int64_t number)
 {
     field.setRight(std::to_string(number));
 }
 
+} // namespace
+
+// ---- Lines ----
+
 bool IsDeeperLine(std::string_view line)
 {
     return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
 }
-
-// Stores OtherRec, already filled, as a fact of the person with the next
-// sequence; its record number, or 0 when it was not stored.
-int32_t InsertPersonFact(int32_t person, int& sequence)
-{
-    OtherRec.OwnerKind() = std::string(1, OwnerPerson);
-    SetNumber(OtherRec.OwnerNumber(), person);
-    OtherRec.RecordType() = std::string(1, OtherFactOrLink);
-    SetNumber(OtherRec.Sequence(), sequence++);
-    const int32_t number = nOTHERmax;
-    return InsertOther() ? number : 0;
-}
-
-} // namespace
 
 // ---- Tags ------------------------------------------------------------------------------------
 
@@ -159,82 +140,35 @@ void IndividualReader::ReadFact(int factType, bool tag4Matched)
         NextLine();
         return;
     }
-    item_ = GedcomEventState{};
-    itemCitations_.clear();
-    itemNotes_.clear();
-    item_.EventType = factType;
+    StartOtherItem(factType);
     PlaceNoteIgnored = false;
     itemText_ = LTrim(Mid(GedLine, tag4Matched ? 7 : 8, FactTextWidth));
     if (factType == ReferenceNumberFact && PersonRec.RefNumber().isBlank())
         PersonRec.RefNumber() = Mid(GedLine, 8, RefNumberWidth);
-    inlineSourceOpen_ = false;
-    NextLine();
-    while (!AtEnd()) {
-        if (Starts("2 DATE")) {
-            item_.date = ConvertedItemDate(GedLine);
-        } else if (Starts("2 PLAC")) {
-            const std::string place = LTrim(Mid(GedLine, 8, PlaceWidth));
-            itemText_ = Trim(itemText_).empty() ? place : Left(Trim(itemText_) + "  Location: " + place, FactTextField);
-        } else if (Starts("2 TYPE") && Trim(itemText_).empty()) {
-            itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
-        } else if (Starts("2 _EVN")) {
-            item_.EvnId = Trim(Mid(GedLine, 8));
-        } else if (Starts("2 ASSO")) {
-            ReadWitness();
-            continue;
-        } else if (IsCitationLine(GedLine, 2)) {
-            itemCitations_.push_back(ReadCitationHere());
-            continue;
-        } else if (Starts("2 NOTE")) {
-            itemNotes_.push_back(ReadNoteHere(2));
-            continue;
-        } else if (!TakeSourceLine()) {
-            if (!IsDeeperLine(GedLine))
-                break;
-            PassOver();
-        }
-        NextLine();
+    ReadFactLines();
+    WriteItemFact(factType);
+}
+
+// A person's fact keeps its place, and a type when it has no text, in its text.
+bool IndividualReader::TakeFactLine()
+{
+    if (Starts("2 PLAC")) {
+        const std::string place = LTrim(Mid(GedLine, 8, EventPlaceWidth));
+        itemText_ = Trim(itemText_).empty() ? place : Left(Trim(itemText_) + "  Location: " + place, FactTextField);
+        return true;
     }
-    StoreFact(factType);
-}
-
-void IndividualReader::StoreFact(int factType)
-{
-    ClearOther();
-    SetNumber(OtherRec.TypeCode(), factType);
-    OtherRec.Text() = itemText_;
-    StoreItemDate(item_.date, OtherRec);
-    const int32_t number = InsertPersonFact(run_.CurrentNumber, EventSeq);
-    if (number == 0)
-        return;
-    if (!item_.EvnId.empty())
-        run_.Ids().StoreEventId(item_.EvnId, 'O', number);
-    if (!item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
-    for (const GedcomCitation& citation : itemCitations_)
-        MakeGedCitation(citation, CitedFact, number);
-    StoreItemNotes(NoteOfFact, number);
-}
-
-void IndividualReader::StoreItemNotes(char noteKind, int32_t item)
-{
-    for (const GedcomNote& note : itemNotes_)
-        StoreReadNote(note, noteKind, item);
+    if (Starts("2 TYPE") && Trim(itemText_).empty()) {
+        itemText_ = LTrim(Mid(GedLine, 8, FactTextWidth));
+        return true;
+    }
+    return false;
 }
 
 void IndividualReader::ReadEvent(int eventType)
 {
     ProcTrace trace("-ReadEvent", GEDCOM);
-    item_ = GedcomEventState{};
-    itemCitations_.clear();
-    itemNotes_.clear();
-    placeNotes_.clear();
-    item_.EventType = eventType;
+    StartEventItem(eventType, PersonEvenEvent);
     PlaceNoteIgnored = false;
-    inlineSourceOpen_ = false;
-    // The text of an EVEN line is taken for the event's place.
-    if (eventType == PersonEvenEvent && RTrim(GedLine).size() > 7)
-        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
     NextLine();
     for (;;) {
         switch (ReadEventLine(false)) {
@@ -261,7 +195,7 @@ IndividualReader::EventStep IndividualReader::ReadEventLine(bool afterAdoption)
     } else if (afterAdoption) {
         return ReadLaterEventLine();
     } else if (Starts("2 PLAC")) {
-        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+        item_.EventPlace = Mid(GedLine, 8, EventPlaceWidth);
     } else if (Starts("2 OCCU") && GedcomTagSeen == 1) {
         // After "1 GEDCOM TAG" an occupation under an event is the person's;
         // the event it stood under is not kept.
@@ -300,12 +234,8 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         }
         placeNotes_.push_back(ReadNoteHere(3));
         return EventStep::Taken;
-    } else if (Starts("3 MAP")) {
-        // Its coordinates follow on their own lines.
-    } else if (Starts("4 LONG")) {
-        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
-    } else if (Starts("4 LATI")) {
-        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (TakeCoordinateLine()) {
+        // The place's map and coordinates.
     } else if (Starts("2 ASSO")) {
         ReadWitness();
         return EventStep::Taken;
@@ -313,7 +243,7 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
         itemCitations_.push_back(ReadCitationHere());
         return EventStep::Taken;
     } else if (Starts("2 ADDR") && type == ResidenceEvent && !AddressStored) {
-        ReadPersonAddress(AddressForm::ResidenceAddress);
+        ReadRecordAddress(AddressForm::ResidenceAddress, PersonAddressOwner());
         return EventStep::Taken;
     } else if (Starts("2 NOTE") || Starts("2 ADDR")) {
         // Any other address under an event is kept as a note of the event.
@@ -333,11 +263,6 @@ IndividualReader::EventStep IndividualReader::ReadLaterEventLine()
     return EventStep::Taken;
 }
 
-bool IndividualReader::TakeSourceLine()
-{
-    return TakeInlineSourceLine(GedLine, inlineSourceOpen_);
-}
-
 // An EVEN event of type PHOTO, as some programs write a person's picture:
 // an optional "2 NOTE" line with the picture's title, then a "2 OBJE" line
 // pointing to the object record that names the file. With that line (and
@@ -355,7 +280,7 @@ IndividualReader::EventStep IndividualReader::ReadPictureEvent()
     }
     if (StartsUpper("2 OBJE @") && PictureNamesWanted()) {
         const std::string id = lines_[pos_].pointer();
-        if (StorePictureOfObjectRecord(run_, id, title, run_.CurrentNumber) == 0)
+        if (StorePictureOfObjectRecord(run_, id, title, ownerNumber_) == 0)
             PassOver();
         NextLine();
         return EventStep::EventDropped;
@@ -365,14 +290,6 @@ IndividualReader::EventStep IndividualReader::ReadPictureEvent()
     PassOver();
     NextLine();
     return EventStep::Taken;
-}
-
-// True when the event's place is a location the database already holds.
-bool IndividualReader::PlaceIsStored() const
-{
-    ReturnText = RTrim(item_.EventPlace);
-    FindLoc();
-    return !LocRec.RecordNumber().isBlank();
 }
 
 // "2 FAMC @" under an adoption: the adopting side of that parent family.
@@ -400,13 +317,6 @@ IndividualReader::EventStep IndividualReader::ReadAdoption()
     return ReadEventLine(true);
 }
 
-void IndividualReader::ReadWitness()
-{
-    GedcomLineCursor cursor = Cursor();
-    ReadWitnessLines(run_, cursor, PassOverFunction(), item_.Witnesses);
-    Resume(cursor);
-}
-
 // An event is kept when it says anything: a date, a place, or, for a death,
 // a person not living and a person never married, the mere line.
 void IndividualReader::StoreEvent()
@@ -417,34 +327,15 @@ void IndividualReader::StoreEvent()
     const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !itemCitations_.empty() ||
                               !itemNotes_.empty() ||
                               type == DeathEvent || type == NotLivingEvent || type == NeverMarriedEvent;
-    int32_t stored = 0;
-    if (worthStoring) {
-        const int32_t number = nEVENTmax;
-        const int32_t nextPlace = NextLocNumber;
-        if (WriteEvent(item_, OwnerPerson, run_.CurrentNumber, EventSeq, PersonEvenEvent)) {
-            stored = number;
-            if (!item_.EvnId.empty())
-                run_.Ids().StoreEventId(item_.EvnId, 'E', number);
-        }
-        // The notes of a new place belong to the place the event added.
-        if (const int32_t place = PlaceAddedSince(nextPlace))
-            for (const GedcomNote& note : placeNotes_)
-                StoreReadNote(note, NoteOfPlace, place);
-    }
+    const int32_t stored = worthStoring ? WriteItemEvent(PersonEvenEvent) : 0;
     if (!item_.DeathCause.empty()) {
         ClearOther();
         SetNumber(OtherRec.TypeCode(), DeathCauseFact);
         OtherRec.Text() = item_.DeathCause;
-        InsertPersonFact(run_.CurrentNumber, EventSeq);
+        InsertRecordFact();
     }
     // Witnesses and citations of an event that was not kept have nothing to name.
-    if (stored != 0 && !item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerEvent, stored);
-    if (stored != 0) {
-        for (const GedcomCitation& citation : itemCitations_)
-            MakeGedCitation(citation, CitedEvent, stored);
-        StoreItemNotes(NoteOfEvent, stored);
-    }
+    StoreItemLinks(ItemKind::Event, stored);
 }
 
 } // namespace kw

@@ -25,6 +25,17 @@ constexpr int DeathCauseFact = 570;
 constexpr int AncestorInterestFact = 590;
 constexpr int DescendantInterestFact = 600;
 
+// Widths the readers cut an event's or fact's texts to.
+constexpr int64_t EventPlaceWidth = 120;
+constexpr int64_t EvenTextWidth = 200;
+constexpr int64_t FactTextWidth = 120;
+constexpr int64_t CoordinateWidth = 30;
+constexpr int64_t EventTypeTextWidth = 30;
+constexpr int64_t PictureTitleWidth = 150;
+
+// A line of levels 2 to 4, that belongs to the event or fact above it.
+bool IsDeeperLine(std::string_view line);
+
 // At most this many witnesses of one event or fact are kept.
 constexpr std::size_t MaxWitnesses = 99;
 

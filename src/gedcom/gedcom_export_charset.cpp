@@ -33,7 +33,7 @@ std::array<std::string, 256> DosTable()
 std::array<std::string, 256> Utf8ExportTable(DatabaseCodePageKind page)
 {
     std::array<std::string, 256> table;
-    const auto& utf8 = Utf8Table(page);
+    const auto& utf8 = SetCharTable(page);
     for (int byte = 128; byte < 256; ++byte)
         table[byte] = utf8[byte];
     return table;
@@ -50,7 +50,7 @@ void AddAnselSingles(std::array<std::string, 256>& table, DatabaseCodePageKind p
 
 void AddAnselPairs(std::array<std::string, 256>& table, bool central, bool header)
 {
-    const auto& pairs = AnselPairs();
+    const auto& pairs = LoadAnselTable();
     for (int row = 1; row < static_cast<int>(pairs.size()); ++row) {
         if (!central && IsAny(row, std::begin(CentralRows), std::end(CentralRows)))
             continue;

@@ -91,35 +91,14 @@ void ImportFamily(GedcomImportRun& run, GedcomRecordLines record)
 // ---- Lines -----------------------------------------------------------------------------
 
 FamilyReader::FamilyReader(GedcomImportRun& run, GedcomRecordLines record)
-    : run_(run), lines_(record), FamilyNumber(run.CurrentNumber), RelationFamilyKey(KeyOf(run.CurrentNumber))
+    : GedcomRecordReader(run, record, OwnerFamily), FamilyNumber(run.CurrentNumber),
+      RelationFamilyKey(KeyOf(run.CurrentNumber))
 {
 }
 
-bool FamilyReader::AtEnd() const
+void FamilyReader::PassOverLine(std::string_view line)
 {
-    return pos_ >= lines_.size();
-}
-
-void FamilyReader::NextLine()
-{
-    if (!AtEnd())
-        ++pos_;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-}
-
-bool FamilyReader::Starts(std::string_view prefix) const
-{
-    return std::string_view(GedLine).starts_with(prefix);
-}
-
-bool FamilyReader::StartsUpper(std::string_view upperPrefix) const
-{
-    return UCase(Left(GedLine, static_cast<int64_t>(upperPrefix.size()))) == upperPrefix;
-}
-
-void FamilyReader::PassOver()
-{
-    PassOverFamilyLine(run_, GedLine, NotMarriedFlag == 1);
+    PassOverFamilyLine(run_, line, NotMarriedFlag == 1);
 }
 
 bool FamilyReader::EndsFamily() const
@@ -160,8 +139,7 @@ bool FamilyReader::IsLinkLine() const
 void FamilyReader::ReadLinks()
 {
     ProcTrace trace("-ReadFamilyLinks", GEDCOM);
-    pos_ = 0;
-    NextLine();
+    GoToLine(1);
     // Relation lines under an event or fact are not the last child's.
     bool inItem = false;
     for (; !AtEnd() && !EndsFamily(); NextLine()) {
@@ -332,15 +310,8 @@ void FamilyReader::LinkChildren()
         }
         xcode = step.child;
         ReadCode();
-        if (BtrStatus != B_OK)
-            continue;
-        for (std::size_t slot = 1; slot <= 2; ++slot) {
-            if (PersonRec.ParentFamily(slot).isBlank()) {
-                PersonRec.ParentFamily(slot) = RelationFamilyKey;
-                UpdatePerson();
-                break;
-            }
-        }
+        if (BtrStatus == B_OK && TakeFreeParentSlot(RelationFamilyKey))
+            UpdatePerson();
     }
 }
 

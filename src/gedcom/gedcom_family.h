@@ -11,11 +11,8 @@
 // facts and the lines no reader takes. So a family that cannot be stored
 // leaves no children's links and no events behind; its lines go to the log.
 
-#include "gedcom/gedcom_addresses.h"
-#include "gedcom/gedcom_citations.h"
-#include "gedcom/gedcom_events.h"
 #include "gedcom/gedcom_import_run.h"
-#include "gedcom/gedcom_notes.h"
+#include "gedcom/gedcom_record_reader.h"
 
 #include <cstdint>
 #include <string>
@@ -37,18 +34,18 @@ inline int16_t SpouseLimitShown = 0;
 // Reads one FAM record; the run has set CurrentNumber to the family's number.
 void ImportFamily(GedcomImportRun& run, GedcomRecordLines record);
 
-class FamilyReader {
+class FamilyReader final : public GedcomRecordReader {
 public:
     FamilyReader(GedcomImportRun& run, GedcomRecordLines record);
     void Read();
 
 private:
+    using Handler = GedcomLineHandler<FamilyReader>;
+    // The lines of the second walk.
+    static const Handler DetailHandlers[];
+
     // ---- Lines (gedcom_family.cpp) ----
-    bool AtEnd() const;
-    void NextLine();
-    bool Starts(std::string_view prefix) const;
-    bool StartsUpper(std::string_view upperPrefix) const;
-    void PassOver();
+    void PassOverLine(std::string_view line) override;
     // "1 CHEC" or a level-0 line: the family's lines end there.
     bool EndsFamily() const;
 
@@ -77,38 +74,26 @@ private:
     // ---- Events and facts (gedcom_family_events.cpp) ----
     void ReadDetails();
     void DispatchDetail();
+    // A line the first walk read (or "1 DIV N", no divorce) is skipped.
+    bool SkipLinkLine();
+    bool ReadAnnulment();
+    bool ReadFamilyObject();
     bool ReadEventOrFact();
     void ReadEvent(int eventType, std::string headLine);
     enum class EventStep { Taken, EventEnds, EventDropped };
     EventStep ReadEventLine();
     EventStep ReadEventTypeLine();
-    bool ReadPictureEvent();
+    bool ReadFamilyPhotoObject();
     bool EventWorthStoring() const;
-    void StoreEvent();
     bool ReadFact();
+    bool TakeFactLine() override;
     void StoreFact(int factType);
-    bool TakeSourceLine();
-    void ReadWitness();
-    // A citation or note under the current item, kept until the item is stored.
-    bool ReadItemAttachment();
-    void StoreItemAttachments(char citedKind, char noteKind, int32_t item);
-    void ReadFamilyNote();
-    void ReadFamilyCitation();
+    bool ReadFamilyNote();
+    bool ReadFamilyCitation();
+    bool ReadFamilyAddress();
     void ReadFamilyAddress(AddressForm form);
-    bool PlaceIsStored() const;
-    // Sub-structure readers work on a cursor over the family's lines; the
-    // line they leave becomes the current one.
-    GedcomLineCursor Cursor() const;
-    void Resume(const GedcomLineCursor& cursor);
-    GedcomPassOver PassOverFunction();
-    GedcomCitation ReadCitationHere();
-    GedcomNote ReadNoteHere(int level);
 
-    GedcomImportRun& run_;
-    GedcomRecordLines lines_;
-    std::size_t pos_ = 0;
-    std::string GedLine;
-    int32_t FamilyNumber = 0;
+    const int32_t FamilyNumber;
     std::string RelationFamilyKey;
 
     // First walk.
@@ -121,18 +106,9 @@ private:
     int16_t motherRelation_ = 0;
 
     // Second walk.
-    int EventSeq = 1;
     int16_t NotMarriedFlag = 0;
     int16_t NotMarriedStored = 0;
-    GedcomEventState item_;
     std::string eventHeadLine_;
-    std::string itemText_;
-    bool inlineSourceOpen_ = false;
-    std::vector<GedcomCitation> itemCitations_;
-    std::vector<GedcomNote> itemNotes_;
-    // The notes of an event's place that is new to the database.
-    std::vector<GedcomNote> placeNotes_;
-    bool addressStored_ = false;
 };
 
 } // namespace kw

@@ -11,12 +11,9 @@
 #include "gedcom/gedcom_notes.h"
 #include "gedcom/gedcom_objects.h"
 #include "gedcom/gedcom_passed_over.h"
-#include "gedcom/gedcom_witness_lines.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/addresses.h"
-#include "record/locations.h"
-#include "record/next_numbers.h"
 #include "record/citations_sources.h"
 #include "record/other_records.h"
 #include "record/record_clear.h"
@@ -40,20 +37,6 @@ constexpr int FamilyEvenEvent = 810;
 constexpr int NotMarriedFact = 910;
 constexpr int CommonLawFact = 920;
 
-constexpr int64_t FactTextWidth = 120;
-constexpr int64_t PlaceWidth = 120;
-constexpr int64_t EvenTextWidth = 200;
-constexpr int64_t CoordinateWidth = 30;
-constexpr int64_t EventTypeTextWidth = 30;
-constexpr int64_t PictureTitleWidth = 150;
-constexpr char OwnerEvent = '3';
-constexpr char OwnerFact = '4';
-
-bool IsDeeperLine(std::string_view line)
-{
-    return line.starts_with("2 ") || line.starts_with("3 ") || line.starts_with("4 ");
-}
-
 // Partner-status lines of other programs that say the couple is not married.
 bool IsNotMarriedLine(std::string_view line)
 {
@@ -65,130 +48,83 @@ bool IsNotMarriedLine(std::string_view line)
 
 // ---- Dispatch of the second walk -----------------------------------------------------------
 
+const FamilyReader::Handler FamilyReader::DetailHandlers[] = {
+    {"", &FamilyReader::SkipLinkLine},
+    {"1 _STAT ANNULLED", &FamilyReader::ReadAnnulment, true},
+    {"1 OBJE", &FamilyReader::ReadFamilyObject},
+    {"1 ", &FamilyReader::ReadEventOrFact},
+    {"", &FamilyReader::ReadFamilyCitation},
+    {"1 ADDR", &FamilyReader::ReadFamilyAddress},
+    {"1 NOTE", &FamilyReader::ReadFamilyNote},
+};
+
 void FamilyReader::ReadDetails()
 {
     ProcTrace trace("-ReadFamilyDetails", GEDCOM);
-    pos_ = 0;
-    NextLine();
+    GoToLine(1);
     while (!AtEnd() && !EndsFamily())
         DispatchDetail();
 }
 
 void FamilyReader::DispatchDetail()
 {
-    // Spouses and children were read by the first walk; "DIV N" says there was no divorce.
-    if (IsLinkLine() || Starts("1 DIV N")) {
-        NextLine();
+    if (HandleLine<FamilyReader>(DetailHandlers))
         return;
-    }
-    if (StartsUpper("1 _STAT ANNULLED")) {
-        ReadEvent(AnnulmentEvent, "1 ANUL Y");
-        return;
-    }
-    // An object the family points to is not read: the line goes on to the log.
-    if (Starts("1 OBJE") && !Starts("1 OBJE @") && ObjectsWanted()) {
-        GedcomLineCursor cursor = Cursor();
-        ReadObject(run_, cursor, OwnerFamily, FamilyNumber, PassOverFunction());
-        Resume(cursor);
-        return;
-    }
-    if (Starts("1 ") && ReadEventOrFact())
-        return;
-    if (IsCitationLine(GedLine, 1)) {
-        ReadFamilyCitation();
-        return;
-    }
-    if (Starts("1 ADDR") && !addressStored_) {
-        ReadFamilyAddress(AddressForm::RecordAddress);
-        return;
-    }
-    if (Starts("1 NOTE")) {
-        ReadFamilyNote();
-        return;
-    }
     PassOver();
     NextLine();
+}
+
+// Spouses and children were read by the first walk; "DIV N" says there was no divorce.
+bool FamilyReader::SkipLinkLine()
+{
+    if (!IsLinkLine() && !Starts("1 DIV N"))
+        return false;
+    NextLine();
+    return true;
+}
+
+bool FamilyReader::ReadAnnulment()
+{
+    ReadEvent(AnnulmentEvent, "1 ANUL Y");
+    return true;
+}
+
+// An object the family points to is not read: the line goes on to the log.
+bool FamilyReader::ReadFamilyObject()
+{
+    if (Starts("1 OBJE @") || !ObjectsWanted())
+        return false;
+    ReadRecordObject();
+    return true;
+}
+
+bool FamilyReader::ReadFamilyAddress()
+{
+    if (AddressStored)
+        return false;
+    ReadFamilyAddress(AddressForm::RecordAddress);
+    return true;
 }
 
 // The family's one address: that of its first "1 ADDR" line or of its residence's "2 ADDR" line.
 void FamilyReader::ReadFamilyAddress(AddressForm form)
 {
-    addressStored_ = true;
-    GedcomLineCursor cursor = Cursor();
-    ReadAddress(cursor, form, AddressOwner{MailOwnerFamily, FamilyNumber, {}}, PassOverFunction());
-    Resume(cursor);
+    ReadRecordAddress(form, AddressOwner{MailOwnerFamily, FamilyNumber, {}});
 }
 
-void FamilyReader::ReadFamilyCitation()
+bool FamilyReader::ReadFamilyCitation()
 {
-    MakeGedCitation(ReadCitationHere(), CitedFamily, FamilyNumber);
-}
-
-// The family's own note, and the citations that follow it, which cite the note.
-void FamilyReader::ReadFamilyNote()
-{
-    ProcTrace trace("-ReadFamilyNote", GEDCOM);
-    const int32_t link = StoreReadNote(ReadNoteHere(1), NoteOfFamily, FamilyNumber);
-    while (IsCitationLine(GedLine, 2)) {
-        const GedcomCitation citation = ReadCitationHere();
-        if (link != 0)
-            MakeGedCitation(citation, CitedTextFile, link);
-    }
-}
-
-bool FamilyReader::ReadItemAttachment()
-{
-    const bool citation = IsCitationLine(GedLine, 2);
-    if (!citation && !Starts("2 NOTE"))
+    if (!IsCitationLine(GedLine, 1))
         return false;
-    if (citation)
-        itemCitations_.push_back(ReadCitationHere());
-    else
-        itemNotes_.push_back(ReadNoteHere(2));
+    MakeGedCitation(ReadCitationHere(), CitedFamily, FamilyNumber);
     return true;
 }
 
-// The readers of citations and notes work on a cursor over the family's
-// lines; the line they leave becomes the current one.
-GedcomLineCursor FamilyReader::Cursor() const
+// The family's own note, and the citations that follow it, which cite the note.
+bool FamilyReader::ReadFamilyNote()
 {
-    return GedcomLineCursor{lines_, pos_};
-}
-
-void FamilyReader::Resume(const GedcomLineCursor& cursor)
-{
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-}
-
-GedcomPassOver FamilyReader::PassOverFunction()
-{
-    return [this](std::string_view line) { PassOverFamilyLine(run_, line, NotMarriedFlag == 1); };
-}
-
-GedcomCitation FamilyReader::ReadCitationHere()
-{
-    GedcomLineCursor cursor = Cursor();
-    GedcomCitation citation = ReadCitation(run_, cursor, PassOverFunction());
-    Resume(cursor);
-    return citation;
-}
-
-GedcomNote FamilyReader::ReadNoteHere(int level)
-{
-    GedcomLineCursor cursor = Cursor();
-    GedcomNote note = ReadNote(run_, cursor, level);
-    Resume(cursor);
-    return note;
-}
-
-// Citations and notes are kept only with an item that was stored.
-void FamilyReader::StoreItemAttachments(char citedKind, char noteKind, int32_t item)
-{
-    for (const GedcomCitation& citation : itemCitations_)
-        MakeGedCitation(citation, citedKind, item);
-    for (const GedcomNote& note : itemNotes_)
-        StoreReadNote(note, noteKind, item);
+    ImportNoteLevel1(NoteOfFamily);
+    return true;
 }
 
 bool FamilyReader::OpensItem() const
@@ -217,16 +153,8 @@ bool FamilyReader::ReadEventOrFact()
 void FamilyReader::ReadEvent(int eventType, std::string headLine)
 {
     ProcTrace trace("-ReadFamilyEvent", GEDCOM);
-    item_ = GedcomEventState{};
-    item_.EventType = eventType;
-    itemCitations_.clear();
-    itemNotes_.clear();
-    placeNotes_.clear();
+    StartEventItem(eventType, FamilyEvenEvent);
     eventHeadLine_ = std::move(headLine);
-    inlineSourceOpen_ = false;
-    // The text of an EVEN line is taken for the event's place.
-    if (eventType == FamilyEvenEvent && RTrim(GedLine).size() > 7)
-        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
     NextLine();
     EventStep step = EventStep::Taken;
     while (step == EventStep::Taken)
@@ -239,7 +167,7 @@ void FamilyReader::ReadEvent(int eventType, std::string headLine)
         itemText_ = item_.EventPlace;
         StoreFact(type);
     } else if (EventWorthStoring()) {
-        StoreEvent();
+        StoreItemLinks(ItemKind::Event, WriteItemEvent(FamilyEvenEvent));
     }
 }
 
@@ -251,7 +179,7 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
     if (Starts("2 DATE")) {
         item_.date = ConvertedItemDate(GedLine);
     } else if (Starts("2 PLAC")) {
-        item_.EventPlace = Mid(GedLine, 8, PlaceWidth);
+        item_.EventPlace = Mid(GedLine, 8, EventPlaceWidth);
     } else if (Starts("3 NOTE") && !item_.EventPlace.empty()) {
         // A note on a place the database does not have yet becomes the new
         // location's note; the place the user keeps is not changed.
@@ -261,12 +189,8 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
             placeNotes_.push_back(ReadNoteHere(3));
             return EventStep::Taken;
         }
-    } else if (Starts("3 MAP")) {
-        // Its coordinates follow on their own lines.
-    } else if (Starts("4 LONG")) {
-        item_.EventLongitude = Mid(GedLine, 8, CoordinateWidth);
-    } else if (Starts("4 LATI")) {
-        item_.EventLatitude = Mid(GedLine, 8, CoordinateWidth);
+    } else if (TakeCoordinateLine()) {
+        // The place's map and coordinates.
     } else if (Starts("2 _EVN")) {
         item_.EvnId = Trim(Mid(GedLine, 8));
     } else if (Starts("2 ASSO")) {
@@ -274,7 +198,7 @@ FamilyReader::EventStep FamilyReader::ReadEventLine()
         return EventStep::Taken;
     } else if (ReadItemAttachment()) {
         return EventStep::Taken;
-    } else if (Starts("2 ADDR") && item_.EventType == FamilyResidenceEvent && !addressStored_) {
+    } else if (Starts("2 ADDR") && item_.EventType == FamilyResidenceEvent && !AddressStored) {
         ReadFamilyAddress(AddressForm::ResidenceAddress);
         return EventStep::Taken;
     } else {
@@ -302,7 +226,7 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
         if (NotMarriedStored == 0)
             type = NotMarriedFact;
     } else if (type == FamilyEvenEvent && ObjectFileMode == 1 && StartsUpper("2 TYPE PHOTO") &&
-               ReadPictureEvent()) {
+               ReadFamilyPhotoObject()) {
         return EventStep::EventDropped;
     } else if (type == FamilyEvenEvent && StartsUpper("2 TYPE ")) {
         item_.EventTypeText = Mid(GedLine, 8, EventTypeTextWidth);
@@ -328,7 +252,7 @@ FamilyReader::EventStep FamilyReader::ReadEventTypeLine()
 // picture names wanted) the picture is stored instead of the event and the
 // line after it becomes current; without it nothing is read and the event
 // is an ordinary one, of that type.
-bool FamilyReader::ReadPictureEvent()
+bool FamilyReader::ReadFamilyPhotoObject()
 {
     std::size_t at = pos_ + 1;
     std::string title;
@@ -338,9 +262,8 @@ bool FamilyReader::ReadPictureEvent()
     }
     if (at >= lines_.size() || !lines_[at].startsWithUpper("2 OBJE @") || !PictureNamesWanted())
         return false;
-    ProcTrace trace("-ReadFamilyPictureEvent", GEDCOM);
-    pos_ = at;
-    GedLine = lines_[pos_].text;
+    ProcTrace trace("-ReadFamilyPhotoObject", GEDCOM);
+    GoToLine(at);
     if (StorePictureOfObjectRecord(run_, lines_[pos_].pointer(), title, FamilyNumber, OwnerFamily) == 0)
         PassOver();
     NextLine();
@@ -363,32 +286,6 @@ bool FamilyReader::EventWorthStoring() const
            !item_.EventPlace.empty() || !itemCitations_.empty() || !itemNotes_.empty();
 }
 
-void FamilyReader::StoreEvent()
-{
-    ProcTrace trace("-StoreFamilyEvent", GEDCOM);
-    const int32_t number = nEVENTmax;
-    const int32_t nextPlace = NextLocNumber;
-    if (!WriteEvent(item_, OwnerFamily, FamilyNumber, EventSeq, FamilyEvenEvent))
-        return;
-    // The notes of a new place belong to the place the event added.
-    if (const int32_t place = PlaceAddedSince(nextPlace)) {
-        for (const GedcomNote& note : placeNotes_)
-            StoreReadNote(note, NoteOfPlace, place);
-    }
-    if (!item_.EvnId.empty())
-        run_.Ids().StoreEventId(item_.EvnId, 'E', number);
-    if (!item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerEvent, number);
-    StoreItemAttachments(CitedEvent, NoteOfEvent, number);
-}
-
-bool FamilyReader::PlaceIsStored() const
-{
-    ReturnText = RTrim(item_.EventPlace);
-    FindLoc();
-    return !LocRec.RecordNumber().isBlank();
-}
-
 // ---- Facts -----------------------------------------------------------------------------------
 
 // A fact line (NCHI, RFN, REFN, _NMR, _COML) and the partner-status lines
@@ -404,37 +301,22 @@ bool FamilyReader::ReadFact()
     ProcTrace trace("-ReadFamilyFact", GEDCOM);
     if (fact == NotMarriedFact)
         NotMarriedFlag = 1;
-    item_ = GedcomEventState{};
-    item_.EventType = fact;
-    itemCitations_.clear();
-    itemNotes_.clear();
-    inlineSourceOpen_ = false;
+    StartOtherItem(fact);
     itemText_ = LTrim(Mid(GedLine, GedEventTag[static_cast<std::size_t>(fact)] == tag4 ? 7 : 8, FactTextWidth));
-    NextLine();
-    while (!AtEnd()) {
-        if (Starts("2 DATE")) {
-            item_.date = ConvertedItemDate(GedLine);
-        } else if (Starts("2 PLAC")) {
-            // The place is the fact's text when it has none; otherwise it has no place to go.
-            if (Trim(itemText_).empty())
-                itemText_ = LTrim(Mid(GedLine, 8, PlaceWidth));
-            else
-                PassOver();
-        } else if (Starts("2 _EVN")) {
-            item_.EvnId = Trim(Mid(GedLine, 8));
-        } else if (Starts("2 ASSO")) {
-            ReadWitness();
-            continue;
-        } else if (ReadItemAttachment()) {
-            continue;
-        } else if (!TakeSourceLine()) {
-            if (!IsDeeperLine(GedLine))
-                break;
-            PassOver();
-        }
-        NextLine();
-    }
+    ReadFactLines();
     StoreFact(fact);
+    return true;
+}
+
+// The place is the fact's text when it has none; otherwise it has no place to go.
+bool FamilyReader::TakeFactLine()
+{
+    if (!Starts("2 PLAC"))
+        return false;
+    if (Trim(itemText_).empty())
+        itemText_ = LTrim(Mid(GedLine, 8, EventPlaceWidth));
+    else
+        PassOver();
     return true;
 }
 
@@ -447,39 +329,7 @@ void FamilyReader::StoreFact(int factType)
         NotMarriedStored = 1;
     }
     ProcTrace trace("-StoreFamilyFact", GEDCOM);
-    ClearOther();
-    OtherRec.TypeCode().setRight(std::to_string(factType));
-    OtherRec.Text() = itemText_;
-    StoreItemDate(item_.date, OtherRec);
-    OtherRec.OwnerKind() = std::string(1, OwnerFamily);
-    OtherRec.OwnerNumber().setRight(std::to_string(FamilyNumber));
-    OtherRec.RecordType() = std::string(1, OtherFactOrLink);
-    OtherRec.Sequence().setRight(std::to_string(EventSeq++));
-    const int32_t number = nOTHERmax;
-    if (!InsertOther())
-        return;
-    if (!item_.EvnId.empty())
-        run_.Ids().StoreEventId(item_.EvnId, 'O', number);
-    if (!item_.Witnesses.empty())
-        WriteWitnessLinks(item_.Witnesses, OwnerFact, number);
-    StoreItemAttachments(CitedFact, NoteOfFact, number);
-}
-
-// ---- Lines under events and facts ----------------------------------------------------------
-
-// The source lines without a citation: the text of a source without a
-// record (not kept), its continuation lines, a page and a quality. False for
-// any other line.
-bool FamilyReader::TakeSourceLine()
-{
-    return TakeInlineSourceLine(GedLine, inlineSourceOpen_);
-}
-
-void FamilyReader::ReadWitness()
-{
-    GedcomLineCursor cursor = Cursor();
-    ReadWitnessLines(run_, cursor, PassOverFunction(), item_.Witnesses);
-    Resume(cursor);
+    WriteItemFact(factType);
 }
 
 } // namespace kw

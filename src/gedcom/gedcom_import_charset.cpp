@@ -101,7 +101,7 @@ const std::unordered_map<uint32_t, unsigned char>& Utf8Reverse(DatabaseCodePageK
     static std::array<std::unordered_map<uint32_t, unsigned char>, CodePageKinds> maps;
     auto& map = maps[static_cast<int>(page)];
     if (map.empty()) {
-        const auto& table = Utf8Table(page);
+        const auto& table = SetCharTable(page);
         for (int byte = 128; byte < 256; ++byte)
             map.emplace(SequenceKey(table[byte]), static_cast<unsigned char>(byte));
     }
@@ -160,7 +160,7 @@ DatabaseCodePageKind CurrentCodePageKind()
     return DatabaseCodePageKind::Western1252;
 }
 
-const std::array<std::string, 256>& Utf8Table(DatabaseCodePageKind page)
+const std::array<std::string, 256>& SetCharTable(DatabaseCodePageKind page)
 {
     static std::array<std::array<std::string, 256>, CodePageKinds> tables;
     auto& table = tables[static_cast<int>(page)];
@@ -169,7 +169,7 @@ const std::array<std::string, 256>& Utf8Table(DatabaseCodePageKind page)
     return table;
 }
 
-const std::array<AnselPairEntry, 41>& AnselPairs() { return AnselTable; }
+const std::array<AnselPairEntry, 41>& LoadAnselTable() { return AnselTable; }
 
 std::array<unsigned char, 256> AnselSpecialLetters(DatabaseCodePageKind page)
 {
@@ -210,16 +210,16 @@ const std::array<unsigned char, 256>& IbmPcByteMap()
 }
 
 GedcomLineConverter::GedcomLineConverter(int16_t charSet, DatabaseCodePageKind page)
-    : charSet_(charSet), page_(page), anselSpecials_(AnselSpecialLetters(page))
+    : GedCharSet(charSet), page_(page), anselSpecials_(AnselSpecialLetters(page))
 {
 }
 
-std::string GedcomLineConverter::Convert(std::string_view line)
+std::string GedcomLineConverter::ConvertGedcomLine(std::string_view line)
 {
     // Lines of plain ASCII are the same in every character set.
-    if (charSet_ == GedcomWindows || !HasHighByte(line))
+    if (GedCharSet == GedcomWindows || !HasHighByte(line))
         return std::string(line);
-    switch (charSet_) {
+    switch (GedCharSet) {
     case GedcomAnsel: return convertAnsel(line);
     case GedcomIbmPc: return convertIbmPc(line);
     case GedcomUtf8: return convertUtf8(line);
@@ -298,8 +298,8 @@ std::string GedcomLineConverter::convertAnsel(std::string_view line)
         tildeIn = tildeIn || IsTildePair(k);
         caronIn = caronIn || IsCaronPair(k);
     }
-    if (caronIn && page_ != DatabaseCodePageKind::Central1250 && !caronWarnShown_) {
-        caronWarnShown_ = true;
+    if (caronIn && page_ != DatabaseCodePageKind::Central1250 && !CaronWarnShown) {
+        CaronWarnShown = true;
         ui().msgBox(MSG[277] + " " + MSG[278] + " " + MSG[279], vbOKOnly);
     }
 

@@ -30,7 +30,7 @@ DatabaseCodePageKind CurrentCodePageKind();
 
 // For each byte 128..255 of the code page, the UTF-8 bytes of the character it
 // stands for (entries below 128 are empty). No two entries are equal.
-const std::array<std::string, 256>& Utf8Table(DatabaseCodePageKind page);
+const std::array<std::string, 256>& SetCharTable(DatabaseCodePageKind page);
 
 // One ANSEL combination: a combining mark, an ASCII letter, and the code-page
 // byte of the marked letter.
@@ -41,7 +41,7 @@ struct AnselPairEntry {
 };
 // Entries 1..40 (entry 0 unused). Entry 31 (tilde + "a") holds 222: the export
 // writes 227 as 222 before it writes pairs; the import maps the pair to 227.
-const std::array<AnselPairEntry, 41>& AnselPairs();
+const std::array<AnselPairEntry, 41>& LoadAnselTable();
 
 // The ANSEL letters that stand as one byte (not combinations): entry b is the
 // code-page byte of ANSEL byte b; every other byte maps to itself.
@@ -72,19 +72,19 @@ public:
     // comes back unchanged. Unknown UTF-8 sequences become "X" (the first one
     // while the program runs is reported); an ANSEL caron in a database that is
     // not Central European is reported once per converter.
-    std::string Convert(std::string_view line);
+    std::string ConvertGedcomLine(std::string_view line);
 
-    int16_t charSet() const { return charSet_; }
+    int16_t charSet() const { return GedCharSet; }
 
 private:
     std::string convertUtf8(std::string_view line);
     std::string convertAnsel(std::string_view line);
     std::string convertIbmPc(std::string_view line) const;
 
-    int16_t charSet_;
+    int16_t GedCharSet;
     DatabaseCodePageKind page_;
     std::array<unsigned char, 256> anselSpecials_;
-    bool caronWarnShown_ = false;
+    bool CaronWarnShown = false;
 };
 
 } // namespace kw

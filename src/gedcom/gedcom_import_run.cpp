@@ -148,8 +148,8 @@ struct GedcomImportRun::State {
     std::unique_ptr<RecordCursor> indexedRecords;
     bool stop = false;
     bool writeFailed = false;
-    int64_t gaugeCount = 0;
-    int gaugeStep = 0;
+    int64_t GaugeCount = 0;
+    int GaugeStep = 0;
     int64_t familiesRead = 0;
     int64_t loggedLines = 0;
     std::map<std::string, int64_t> passedOver;
@@ -207,7 +207,7 @@ void ConvertRecordLines(GedcomLineConverter& converter, const std::vector<std::p
     lines.clear();
     lines.reserve(raw.size());
     for (const auto& [text, number] : raw)
-        lines.push_back(ParseGedcomLine(converter.Convert(text), number));
+        lines.push_back(ParseGedcomLine(converter.ConvertGedcomLine(text), number));
 }
 
 void ShowNoTrailer()
@@ -340,7 +340,7 @@ public:
         return PassEnd::EndOfFile;
     }
 
-    PassEnd generalToDos(RecordCursor& cursor)
+    PassEnd ReadGeneralToDos(RecordCursor& cursor)
     {
         while (cursor.nextHead()) {
             const std::string& head = cursor.head();
@@ -484,29 +484,28 @@ private:
 
     void advanceGauge(int amount)
     {
-        s_.gaugeCount += amount;
-        if (++s_.gaugeStep <= GaugeInterval)
+        s_.GaugeCount += amount;
+        if (++s_.GaugeStep <= GaugeInterval)
             return;
-        s_.gaugeStep = 1;
+        s_.GaugeStep = 1;
         if (s_.progress)
-            s_.progress->ShowProgress(GaugeScaled == 1 ? s_.gaugeCount / 100 : s_.gaugeCount);
+            s_.progress->ShowProgress(GaugeScaled == 1 ? s_.GaugeCount / 100 : s_.GaugeCount);
     }
 
     GedcomImportRun& run_;
     GedcomImportRun::State& s_;
 };
 
-GedcomImportResult GedcomImportRun::Run()
+// Everything the previous run left is reset, whatever that run did.
+void GedcomImportRun::InitImportRun()
 {
-    ProcTrace trace("-Gedcom Import", GEDCOM);
     State& s = *state_;
-    // Everything the previous run left is reset, whatever that run did.
     s.ids = GedcomIdMap();
     s.indexedRecords.reset();
     s.stop = false;
     s.writeFailed = false;
-    s.gaugeCount = 0;
-    s.gaugeStep = 0;
+    s.GaugeCount = 0;
+    s.GaugeStep = 0;
     s.familiesRead = 0;
     s.passedOver.clear();
     s.storedPersons.clear();
@@ -517,7 +516,13 @@ GedcomImportResult GedcomImportRun::Run()
     s.converter = GedcomLineConverter(GedCharSetChoice, CurrentCodePageKind());
     FirstNewPerson = NCODEMAX;
     FirstNewSource = NextSourceNumber;
+}
 
+GedcomImportResult GedcomImportRun::Run()
+{
+    ProcTrace trace("-Gedcom Import", GEDCOM);
+    State& s = *state_;
+    InitImportRun();
     if (!PrepareNoteTextFolder())
         return GedcomImportResult::NoTextFolder;
     RecordCursor cursor(s.file);
@@ -551,7 +556,7 @@ GedcomImportResult GedcomImportRun::Run()
             s.handlers.afterFamilies(*this);
         if (end == PassEnd::Trailer && s.handlers.generalToDo && !s.stop) {
             cursor.rewind();
-            end = passes.generalToDos(cursor);
+            end = passes.ReadGeneralToDos(cursor);
         }
         if (end == PassEnd::Trailer) {
             if (WitnessPassNeeded == 1 && s.handlers.witnessPass && !s.stop)

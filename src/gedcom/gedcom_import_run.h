@@ -187,6 +187,7 @@ public:
 
 private:
     friend class GedcomImportPasses;
+    void InitImportRun();
     void UpdateRecoveryFile();
 
     struct State;

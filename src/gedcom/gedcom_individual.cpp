@@ -102,6 +102,17 @@ char ChildRelationCode(int father, int mother)
     return static_cast<char>('0' + RelationCodes[static_cast<std::size_t>(father)][static_cast<std::size_t>(mother)]);
 }
 
+bool TakeFreeParentSlot(const std::string& family)
+{
+    for (std::size_t slot = 1; slot <= 2; ++slot) {
+        if (PersonRec.ParentFamily(slot).isBlank()) {
+            PersonRec.ParentFamily(slot) = family;
+            return true;
+        }
+    }
+    return false;
+}
+
 void ApplyChildRelation()
 {
     ProcTrace trace("-ApplyChildRelation", GEDCOM);
@@ -127,99 +138,39 @@ void ApplyChildRelation()
 
 // ---- Lines -----------------------------------------------------------------------------
 
-IndividualReader::IndividualReader(GedcomImportRun& run, GedcomRecordLines record) : run_(run), lines_(record)
+IndividualReader::IndividualReader(GedcomImportRun& run, GedcomRecordLines record)
+    : GedcomRecordReader(run, record, OwnerPerson)
 {
-    if (!lines_.empty())
-        GedLine = lines_.front().text;
 }
 
-bool IndividualReader::AtEnd() const
+void IndividualReader::PassOverLine(std::string_view line)
 {
-    return pos_ >= lines_.size();
+    PassOverPersonLine(run_, line, PlaceNoteIgnored);
 }
 
-void IndividualReader::NextLine()
-{
-    if (!AtEnd())
-        ++pos_;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-}
+const IndividualReader::Handler IndividualReader::LinkHandlers[] = {
+    {"1 FAMS", &IndividualReader::ReadSpouseFamily},
+    {"1FAMS", &IndividualReader::ReadSpouseFamily},
+    {"1 FAMC", &IndividualReader::ReadParentFamily},
+    {"2 PEDI ADOPTED", &IndividualReader::ReadPedigree, true},
+    {"2 PEDI FOSTER", &IndividualReader::ReadPedigree, true},
+    {"1 SEX", &IndividualReader::ReadSex},
+    {"1 ASSO", &IndividualReader::ReadAssociation},
+};
 
-bool IndividualReader::Starts(std::string_view prefix) const
-{
-    return std::string_view(GedLine).starts_with(prefix);
-}
-
-bool IndividualReader::StartsUpper(std::string_view upperPrefix) const
-{
-    return UCase(Left(GedLine, static_cast<int64_t>(upperPrefix.size()))) == upperPrefix;
-}
-
-void IndividualReader::PassOver()
-{
-    PassOverPersonLine(run_, GedLine, PlaceNoteIgnored);
-}
-
-void IndividualReader::PassOverBlock()
-{
-    const char level = CharAt(GedLine, 1);
-    do {
-        PassOver();
-        NextLine();
-    } while (!AtEnd() && CharAt(GedLine, 1) > level && CharAt(GedLine, 1) <= '9');
-}
-
-GedcomLineCursor IndividualReader::Cursor() const
-{
-    return GedcomLineCursor{lines_, pos_};
-}
-
-void IndividualReader::Resume(const GedcomLineCursor& cursor)
-{
-    pos_ = cursor.pos;
-    GedLine = AtEnd() ? std::string() : lines_[pos_].text;
-}
-
-GedcomPassOver IndividualReader::PassOverFunction()
-{
-    return [this](std::string_view line) { PassOverPersonLine(run_, line, PlaceNoteIgnored); };
-}
-
-GedcomCitation IndividualReader::ReadCitationHere()
-{
-    GedcomLineCursor cursor = Cursor();
-    GedcomCitation citation = ReadCitation(run_, cursor, PassOverFunction());
-    Resume(cursor);
-    return citation;
-}
-
-GedcomNote IndividualReader::ReadNoteHere(int level)
-{
-    GedcomLineCursor cursor = Cursor();
-    GedcomNote note = ReadNote(run_, cursor, level);
-    Resume(cursor);
-    return note;
-}
-
-void IndividualReader::ReadPersonNote()
-{
-    ProcTrace trace("-ReadPersonNote", GEDCOM);
-    const int32_t link = StoreReadNote(ReadNoteHere(1), NoteOfPerson, run_.CurrentNumber);
-    while (IsCitationLine(GedLine, 2)) {
-        const GedcomCitation citation = ReadCitationHere();
-        if (link != 0)
-            MakeGedCitation(citation, CitedTextFile, link);
-    }
-}
-
-void IndividualReader::ReadPersonAddress(AddressForm form)
-{
-    AddressStored = true;
-    GedcomLineCursor cursor = Cursor();
-    const AddressOwner owner{MailOwnerPerson, run_.CurrentNumber, RTrim(PersonRec.FullName().view())};
-    ReadAddress(cursor, form, owner, PassOverFunction());
-    Resume(cursor);
-}
+const IndividualReader::Handler IndividualReader::LineHandlers[] = {
+    {"1 NAME", &IndividualReader::ReadName},
+    {"1 NOTE", &IndividualReader::ReadPersonNote},
+    {"1 OBJE", &IndividualReader::ReadPersonObject},
+    {"1 ADDR", &IndividualReader::ReadPersonAddress},
+    {"", &IndividualReader::ReadPersonCitation},
+    {"2 ALIA", &IndividualReader::ReadAliasLine},
+    {"1 ALIA", &IndividualReader::ReadAliasLine},
+    {"1 _TODO", &IndividualReader::ReadPersonToDos},
+    {"1 TITL", &IndividualReader::ReadTitle},
+    {"1 ", &IndividualReader::ReadEventOrFact},
+    {"1 _FLGS", &IndividualReader::ReadFlags},
+};
 
 void IndividualReader::Read()
 {
@@ -231,85 +182,60 @@ void IndividualReader::Read()
 // Judges the current line and leaves the next line to judge as the current one.
 void IndividualReader::Dispatch(DispatchFrom from)
 {
-    if (from == DispatchFrom::Start) {
-        if (Starts("1 FAMS") || Starts("1FAMS")) {
-            ReadSpouseFamily();
-            NextLine();
-            return;
-        }
-        if (Starts("1 FAMC")) {
-            ReadParentFamily();
-            NextLine();
-            return;
-        }
-        if (StartsUpper("2 PEDI ADOPTED") || StartsUpper("2 PEDI FOSTER")) {
-            ReadPedigree();
-            NextLine();
-            return;
-        }
-        if (Starts("1 SEX")) {
-            ReadSex();
-            NextLine();
-            return;
-        }
-        if (Starts("1 ASSO")) {
-            ReadAssociation();
-            return;
-        }
-    }
-    if (Starts("1 NAME")) {
-        ReadName();
+    if ((from == DispatchFrom::Start && HandleLine<IndividualReader>(LinkHandlers)) ||
+        HandleLine<IndividualReader>(LineHandlers))
         return;
-    }
-    if (Starts("1 NOTE")) {
-        ReadPersonNote();
-        return;
-    }
-    if (Starts("1 OBJE") && ObjectsWanted()) {
-        GedcomLineCursor cursor = Cursor();
-        ReadObject(run_, cursor, OwnerPerson, run_.CurrentNumber, PassOverFunction());
-        Resume(cursor);
-        return;
-    }
-    if (Starts("1 ADDR") && !AddressStored) {
-        ReadPersonAddress(AddressForm::RecordAddress);
-        return;
-    }
-    if (IsCitationLine(GedLine, 1)) {
-        // The run stores every person it hands over, so the person's number is final.
-        MakeGedCitation(ReadCitationHere(), CitedPerson, run_.CurrentNumber);
-        return;
-    }
-    if (Starts("2 ALIA") || Starts("1 ALIA")) {
-        ReadAliasLine();
-        return;
-    }
-    if (Starts("1 _TODO")) {
-        GedcomLineCursor cursor = Cursor();
-        cursor.pos = ImportPersonToDo(run_, lines_, pos_);
-        Resume(cursor);
-        return;
-    }
-    if (Starts("1 TITL") && PersonRec.Title().isBlank()) {
-        ReadTitle();
-        NextLine();
-        return;
-    }
-    if (Starts("1 ") && ReadEventOrFact())
-        return;
-    if (Starts("1 _FLGS") && GedOptions[FlagsOption] == 1) {
-        ReadFlags();
-        return;
-    }
     PassOver();
     NextLine();
+}
+
+bool IndividualReader::ReadPersonNote()
+{
+    ImportNoteLevel1(NoteOfPerson);
+    return true;
+}
+
+AddressOwner IndividualReader::PersonAddressOwner() const
+{
+    return AddressOwner{MailOwnerPerson, ownerNumber_, RTrim(PersonRec.FullName().view())};
+}
+
+bool IndividualReader::ReadPersonAddress()
+{
+    if (AddressStored)
+        return false;
+    ReadRecordAddress(AddressForm::RecordAddress, PersonAddressOwner());
+    return true;
+}
+
+bool IndividualReader::ReadPersonObject()
+{
+    if (!ObjectsWanted())
+        return false;
+    ReadRecordObject();
+    return true;
+}
+
+bool IndividualReader::ReadPersonCitation()
+{
+    if (!IsCitationLine(GedLine, 1))
+        return false;
+    // The run stores every person it hands over, so the person's number is final.
+    MakeGedCitation(ReadCitationHere(), CitedPerson, ownerNumber_);
+    return true;
+}
+
+bool IndividualReader::ReadPersonToDos()
+{
+    GoToLine(ImportPersonToDo(run_, lines_, pos_));
+    return true;
 }
 
 // ---- Family links ------------------------------------------------------------------------
 
 // The family is linked from its own record in the family pass; here only
 // its place among the person's marriages is noted.
-void IndividualReader::ReadSpouseFamily()
+bool IndividualReader::ReadSpouseFamily()
 {
     ProcTrace trace("-ReadSpouseFamily", GEDCOM);
     if (const auto id = PointerIdOf(GedLine, "ERROR IN   1 FAMS    LINE")) {
@@ -317,38 +243,36 @@ void IndividualReader::ReadSpouseFamily()
         run_.Ids().SetMarriageOrder(*id, CharAt(PersonRec.Sex().view(), 1), run_.FamsOrder);
     }
     ++run_.FamsOrder;
+    NextLine();
+    return true;
 }
 
 // The first two parent families; a third is not kept.
-void IndividualReader::ReadParentFamily()
+bool IndividualReader::ReadParentFamily()
 {
     ProcTrace trace("-ReadParentFamily", GEDCOM);
     const auto id = PointerIdOf(GedLine, "ERROR IN   1 FAMC   LINE");
-    if (!id)
-        return;
-    const std::string family = KeyOf(run_.Ids().LookUpFamilyId(*id));
-    for (std::size_t slot = 1; slot <= 2; ++slot) {
-        if (PersonRec.ParentFamily(slot).isBlank()) {
-            PersonRec.ParentFamily(slot) = family;
-            run_.Ids().NoteChildLink(*id, run_.CurrentNumber);
-            return;
-        }
-    }
+    if (id && TakeFreeParentSlot(KeyOf(run_.Ids().LookUpFamilyId(*id))))
+        run_.Ids().NoteChildLink(*id, ownerNumber_);
+    NextLine();
+    return true;
 }
 
 // An adoption or fostering applies to the parent family read last.
-void IndividualReader::ReadPedigree()
+bool IndividualReader::ReadPedigree()
 {
     const std::string code = StartsUpper("2 PEDI ADOPTED") ? "1" : "7";
     for (std::size_t slot = 2; slot >= 1; --slot) {
         if (!PersonRec.ParentFamily(slot).isBlank()) {
             PersonRec.ParentRelation(slot) = code;
-            return;
+            break;
         }
     }
+    NextLine();
+    return true;
 }
 
-void IndividualReader::ReadSex()
+bool IndividualReader::ReadSex()
 {
     char sex = CharAt(GedLine, 7);
     if (sex == 'M')
@@ -358,6 +282,8 @@ void IndividualReader::ReadSex()
     else if (sex == 'U')
         sex = '0';
     PersonRec.Sex() = std::string(1, sex);
+    NextLine();
+    return true;
 }
 
 // ---- Associations --------------------------------------------------------------------------
@@ -366,7 +292,7 @@ void IndividualReader::ReadSex()
 // the witness pass, which attaches it to the event or fact named by its
 // "_EVN" id once every event is stored; the association's own sub-lines
 // (its citations) follow it there.
-void IndividualReader::ReadAssociation()
+bool IndividualReader::ReadAssociation()
 {
     ProcTrace trace("-ReadAssociation", GEDCOM);
     const std::string assoLine = GedLine;
@@ -375,7 +301,7 @@ void IndividualReader::ReadAssociation()
     if (assoKind == 0) {
         if (!AtEnd())
             Dispatch(DispatchFrom::NameTest);
-        return;
+        return true;
     }
     const auto id = PointerIdOf(assoLine, "ERROR IN   1 ASSO    LINE");
     int32_t target = 0;
@@ -384,30 +310,34 @@ void IndividualReader::ReadAssociation()
     NextLine();
     const bool witness = id && StartsUpper("2 RELA WITNESS");
     if (witness) {
-        run_.WitnessLines.push_back("X" + Fixed(std::to_string(run_.CurrentNumber), 8) + Str(assoKind) + "  " +
+        run_.WitnessLines.push_back("X" + Fixed(std::to_string(ownerNumber_), 8) + Str(assoKind) + "  " +
                                     Fixed(Str(static_cast<int64_t>(target)), 9) + RTrim(Mid(GedLine, 25)));
         run_.WitnessPassNeeded = 1;
     }
     // The relation line is taken whatever it says; a line of the person's
     // own level is not the association's.
     if (!IsSubLine(GedLine))
-        return;
+        return true;
     NextLine();
     while (IsSubLine(GedLine)) {
         if (witness)
             run_.WitnessLines.push_back(GedLine);
         NextLine();
     }
+    return true;
 }
 
 // ---- Flags ------------------------------------------------------------------------------------
 
-void IndividualReader::ReadFlags()
+bool IndividualReader::ReadFlags()
 {
+    if (GedOptions[FlagsOption] != 1)
+        return false;
     ProcTrace trace("-ReadFlags", GEDCOM);
     NextLine();
     while (!AtEnd() && TakeFlagLine())
         NextLine();
+    return true;
 }
 
 // One line of a flag block; false when the line does not belong to it.

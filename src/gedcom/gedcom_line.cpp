@@ -20,7 +20,7 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos)
 
 bool GedcomLine::startsWith(std::string_view prefix) const { return std::string_view(text).starts_with(prefix); }
 
-bool GedcomLine::startsWithUpper(std::string_view upperPrefix) const
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix)
 {
     if (text.size() < upperPrefix.size())
         return false;
@@ -30,6 +30,8 @@ bool GedcomLine::startsWithUpper(std::string_view upperPrefix) const
     }
     return true;
 }
+
+bool GedcomLine::startsWithUpper(std::string_view upperPrefix) const { return StartsWithUpper(text, upperPrefix); }
 
 std::string GedcomLine::pointer() const
 {

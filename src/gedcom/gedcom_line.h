@@ -38,6 +38,9 @@ struct GedcomLine {
     std::string pointer() const;
 };
 
+// True when text, upper-cased, begins with upperPrefix (which is given in capitals).
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix);
+
 // Splits one line as read from the file (no line end). Leading blanks are
 // removed first. A line such as "0 @I1@INDI" or "1FAMS @F2@" (no blank
 // between the parts) is split as well.

@@ -188,7 +188,7 @@ std::size_t AltNameTextColumn(std::string_view line)
 // The first NAME line of a record gives the person's names; every further
 // one is an alternate name. The sub-lines act on the person's own name
 // parts after either.
-void IndividualReader::ReadName()
+bool IndividualReader::ReadName()
 {
     ProcTrace trace("-ReadName", GEDCOM);
     ReadNameText();
@@ -208,6 +208,7 @@ void IndividualReader::ReadName()
         InsertAltName(FurtherNameType, NameText, GedcomItemDate{}, true);
     }
     ReadNameSubLines();
+    return true;
 }
 
 // The NAME text with its continuation lines joined without a blank.
@@ -321,7 +322,7 @@ void IndividualReader::ReadAltNameOfNameLine()
 
 // An ALIA line: an alternate name of the first type, with the date on the
 // line after it. An alias that points to another record is not a name.
-void IndividualReader::ReadAliasLine()
+bool IndividualReader::ReadAliasLine()
 {
     ProcTrace trace("-ReadAliasLine", GEDCOM);
     NameText = CleanAliasText(NameLineText(GedLine));
@@ -329,7 +330,7 @@ void IndividualReader::ReadAliasLine()
         NameText.clear();
         PassOver();
         NextLine();
-        return;
+        return true;
     }
     GedcomItemDate date;
     NextLine();
@@ -338,17 +339,22 @@ void IndividualReader::ReadAliasLine()
         NextLine();
     }
     InsertAltName(AliasType, NameText, date, false);
+    return true;
 }
 
 // The first title of the record; a generation word given as a title is
-// also the full name's suffix.
-void IndividualReader::ReadTitle()
+// also the full name's suffix. Later titles are passed over.
+bool IndividualReader::ReadTitle()
 {
+    if (!PersonRec.Title().isBlank())
+        return false;
     ProcTrace trace("-ReadTitle", GEDCOM);
     const std::string title = RTrim(Mid(GedLine, 8, TitleWidth));
     PersonRec.Title() = title;
     if (!PersonRec.FullName().isBlank() && IsGenerationTitle(title))
         PersonRec.FullName() = RTrim(PersonRec.FullName().view()) + " " + title;
+    NextLine();
+    return true;
 }
 
 // A name too long for the name field is fitted into it, and the log tells

@@ -164,7 +164,7 @@ std::string EqualExistingSource(const GedcomSource& source, const std::string& a
 
 // The source's pictures that the master source does not show yet: an equal
 // source found in the database keeps the pictures it has and gains only new ones.
-void AttachSourcePictures(const GedcomSource& source, int32_t number)
+void AttachSourceObjects(const GedcomSource& source, int32_t number)
 {
     std::set<std::string> shown;
     WalkOtherItems(SourcePictureOwner, number, OtherPicture, [&] {
@@ -188,7 +188,7 @@ std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
         Trim(source.abbreviation).empty() ? FallbackAbbreviation(source) : Trim(source.abbreviation);
     if (run.FirstNewSource > 1) {
         if (std::string existing = EqualExistingSource(source, abbreviation); !existing.empty()) {
-            AttachSourcePictures(source, FieldNumber(existing));
+            AttachSourceObjects(source, FieldNumber(existing));
             return existing;
         }
     }
@@ -231,7 +231,7 @@ std::string StoreSource(GedcomImportRun& run, const GedcomSource& source)
           "6");
     const int32_t number = NextSourceNumber;
     if (InsertSource())
-        AttachSourcePictures(source, number);
+        AttachSourceObjects(source, number);
     return std::to_string(number);
 }
 

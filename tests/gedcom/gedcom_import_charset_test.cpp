@@ -29,7 +29,7 @@ TEST_P(ConversionTest, ConvertsLineIntoCodePage)
     Utf8WarnShown = 1; // the once-only message is tested on its own
     const ConversionCase& c = GetParam();
     GedcomLineConverter converter(c.charSet, c.page);
-    EXPECT_EQ(converter.Convert(c.line), c.expected) << c.what;
+    EXPECT_EQ(converter.ConvertGedcomLine(c.line), c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Utf8TableTest, EveryCodePageTableHasDistinctEntries)
 {
     for (Page page : {Page::Western1252, Page::Central1250, Page::Hebrew1255, Page::Arabic1256, Page::Baltic1257}) {
-        const auto& table = Utf8Table(page);
+        const auto& table = SetCharTable(page);
         std::set<std::string> seen;
         for (int byte = 128; byte < 256; ++byte) {
             ASSERT_GE(table[byte].size(), 2u) << static_cast<int>(page) << " byte " << byte;
@@ -86,11 +86,11 @@ TEST(Utf8TableTest, EveryCodePageTableHasDistinctEntries)
 
 TEST(Utf8TableTest, WesternHoldsWindows1252AndOtherPagesKeepTheirIsoBytes)
 {
-    EXPECT_EQ(Utf8Table(Page::Western1252)[128], "\xE2\x82\xAC");
-    EXPECT_EQ(Utf8Table(Page::Western1252)[0x93], "\xE2\x80\x9C");
-    EXPECT_EQ(Utf8Table(Page::Central1250)[208], "\xC3\x90");
-    EXPECT_EQ(Utf8Table(Page::Central1250)[138], "\xC5\xA0");
-    EXPECT_EQ(Utf8Table(Page::Baltic1257)[128], "\xC2\x80");
+    EXPECT_EQ(SetCharTable(Page::Western1252)[128], "\xE2\x82\xAC");
+    EXPECT_EQ(SetCharTable(Page::Western1252)[0x93], "\xE2\x80\x9C");
+    EXPECT_EQ(SetCharTable(Page::Central1250)[208], "\xC3\x90");
+    EXPECT_EQ(SetCharTable(Page::Central1250)[138], "\xC5\xA0");
+    EXPECT_EQ(SetCharTable(Page::Baltic1257)[128], "\xC2\x80");
 }
 
 TEST(ConverterMessagesTest, UnknownUtf8PairIsReportedOnceWhileTheProgramRuns)
@@ -99,10 +99,10 @@ TEST(ConverterMessagesTest, UnknownUtf8PairIsReportedOnceWhileTheProgramRuns)
     LoadEnglishMessages();
     Utf8WarnShown = 0;
     GedcomLineConverter converter(GedcomUtf8, Page::Western1252);
-    EXPECT_EQ(converter.Convert("1 NAME \xC4\x80x"), "1 NAME Xx");
-    EXPECT_EQ(converter.Convert("1 NAME \xC4\x81"), "1 NAME X");
+    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xC4\x80x"), "1 NAME Xx");
+    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xC4\x81"), "1 NAME X");
     GedcomLineConverter another(GedcomUtf8, Page::Western1252);
-    another.Convert("\xC4\x82");
+    another.ConvertGedcomLine("\xC4\x82");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, MSG[7398] + " 1 NAME \xC4\x80x");
 }
@@ -112,12 +112,12 @@ TEST(ConverterMessagesTest, CaronInWesternDatabaseWarnsOncePerRun)
     test::ScopedScriptedUi ui;
     LoadEnglishMessages();
     GedcomLineConverter converter(GedcomAnsel, Page::Western1252);
-    converter.Convert("\xE9s");
-    converter.Convert("\xE9z");
+    converter.ConvertGedcomLine("\xE9s");
+    converter.ConvertGedcomLine("\xE9z");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, MSG[277] + " " + MSG[278] + " " + MSG[279]);
     GedcomLineConverter central(GedcomAnsel, Page::Central1250);
-    central.Convert("\xE9s");
+    central.ConvertGedcomLine("\xE9s");
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 
