@@ -8,6 +8,7 @@
 #include "support/qt_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,6 +45,25 @@ protected:
 TEST_F(MainWindowTest, InstallsItselfAsTheMainWindowView)
 {
     EXPECT_EQ(mainWindowView(), &main);
+}
+
+// The record layer asks for the hourglass at every step of a long opening; it
+// must take one call to give it back, also when the window goes first.
+TEST(MainWindowPointer, TheHourglassIsOneLevelAndLeavesWithTheWindow)
+{
+    test::EnsureApp();
+    {
+        KWMain main;
+        main.setBusyPointer(true);
+        main.setBusyPointer(true);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        main.setBusyPointer(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        main.setBusyPointer(false);
+        main.setBusyPointer(true);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, PendingItemsAreDisabledAndTheOthersEnabled)
