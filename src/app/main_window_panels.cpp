@@ -2,7 +2,6 @@
 
 #include "platform/picture_box.h"
 #include "common/error_trap.h"
-#include "platform/geometry.h"
 
 #include <QEvent>
 #include <QLabel>
