@@ -98,8 +98,8 @@ void SelectF::createControls()
     Label1->setStyleSheet(QStringLiteral("color: blue"));
     List2->setSortingEnabled(true);
     for (int i = 1; i <= 5; ++i)
-        GroupCMD[i] = NewControl<QPushButton>(this, "Flag " + std::to_string(i), {240.0 + 960 * (i - 1), 3875, 900, 300},
-                                              ControlFlags::Hidden);
+        GroupCMD[i] = NewControl<QPushButton>(this, "Flag " + std::to_string(i),
+                                              {240.0 + 960 * (i - 1), 3875, 900, 300}, ControlFlags::Hidden);
     NamePanel = NewControl<QWidget>(this, "", {240, 4230, 7595, 3235});
     Person[0] = NewControl<PictureBox>(NamePanel, "", {30, 30, 7475, 3165});
     Command2 = NewControl<QPushButton>(this, "Options", {8030, 5280, 1200, 525});
