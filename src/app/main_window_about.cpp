@@ -9,6 +9,7 @@
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "dialogs/msgboxj15_form.h"
@@ -178,7 +179,7 @@ std::string LocalMailAddress()
 
 void KWMain::buildAboutControls()
 {
-    VersionLabel = newControl<QLabel>("VersionLabel", AboutPanel, "", {2280, 240, 5280, 300});
+    VersionLabel = newControl<PlainLabel>("VersionLabel", AboutPanel, "", {2280, 240, 5280, 300});
     double top = 720;
     for (std::string_view line : MakerContact.postalAddress) {
         NewControl<QLabel>(AboutPanel, line, {2280, top, 5280, 255});
@@ -188,7 +189,7 @@ void KWMain::buildAboutControls()
         NewControl<QLabel>(AboutPanel, acknowledgement, {2280, top + 240, 5280, 255});
         top += 255;
     }
-    info = newControl<QLabel>("info", AboutPanel, "", {240, 3000, 7320, 300});
+    info = newControl<PlainLabel>("info", AboutPanel, "", {240, 3000, 7320, 300});
     AboutOKcmd = newControl<QPushButton>("AboutOKcmd", AboutPanel, "OK", {3300, 3480, 1200, 400});
 
     constexpr auto hidden = ControlFlags::Hidden;

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "common/error_trap.h"
 
 #include <QEvent>
@@ -111,13 +112,13 @@ void KWMain::buildPanels()
     ProcTrace trace("-buildPanels", KWMAIN);
     MainMessage = newControl<PictureBox>("MainMessage", this, "", {0, 1200, 9250, 4005}, ControlFlags::Hidden);
     WelcomeOneLineLabel =
-        newControl<QLabel>("WelcomeOneLineLabel", this, "Welcome", {0, 1200, 7800, 375}, ControlFlags::Hidden);
+        newControl<PlainLabel>("WelcomeOneLineLabel", this, "Welcome", {0, 1200, 7800, 375}, ControlFlags::Hidden);
     PictureBig = newControl<QLabel>("PictureBig", this, "", {0, 1600, UnplacedRect.width, UnplacedRect.height},
                                     ControlFlags::Hidden);
     firsttimeuser = newControl<PictureBox>("firsttimeuser", this, "", {0, 0, 8895, 1275}, ControlFlags::Hidden);
     AboutPanel = newControl<QWidget>("AboutPanel", this, "", {0, 1200, 7800, 4005}, ControlFlags::Hidden);
     // The number a repair of the person file is re-creating.
-    Label17 = newControl<QLabel>("Label17", this, "", {120, 1200, 3000, 300}, ControlFlags::Hidden);
+    Label17 = newControl<PlainLabel>("Label17", this, "", {120, 1200, 3000, 300}, ControlFlags::Hidden);
 
     buildOpenPanelX();
     buildListPanel();
@@ -157,16 +158,17 @@ void KWMain::buildStatisticsPanel()
                                     ControlFlags::Hidden);
     // Every item starts hidden; the rows place and show theirs. StatLabel
     // items 7, 8 and 16 and the count and date items 6 belong to no row.
+    // Figures, dates and folders are plain text: an "&" in them shows.
     const auto addItems = [this](auto& items, const char* name) {
         for (std::size_t item = 0; item < items.size(); ++item) {
-            items[item] = NewControl<QLabel>(mainpanel, "", UnplacedRect, ControlFlags::Hidden);
+            items[item] = NewControl<PlainLabel>(mainpanel, "", UnplacedRect, ControlFlags::Hidden);
             addControl(name, static_cast<int>(item), items[item]);
         }
     };
     addItems(StatLabel, "StatLabel");
     addItems(Actual, "Actual");
     addItems(dateofFile, "dateofFile");
-    NamesPanel = newControl<QLabel>("NamesPanel", mainpanel, "", UnplacedRect);
+    NamesPanel = newControl<PlainLabel>("NamesPanel", mainpanel, "", UnplacedRect);
     placeStatisticsRows();
     placeStatisticsControls();
 }
@@ -195,7 +197,7 @@ void KWMain::placeStatisticsControls()
                                        ControlFlags::WordWrap);
     highest->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     addControl("Highest", 0, highest);
-    PathPanel = newControl<QLabel>("PathPanel", mainpanel, "",
+    PathPanel = newControl<PlainLabel>("PathPanel", mainpanel, "",
                                    {StatMargin, PathLineTop, StatPanelWidth - 2 * StatMargin, PathLineHeight});
     newControl<QPushButton>("CloseStat", mainpanel, "Close",
                             {(StatPanelWidth - CloseWidth) / 2, CloseTop, CloseWidth, CloseHeight});
@@ -211,12 +213,12 @@ void KWMain::buildBottomPanel()
                                                        {&RecoveryLBL2, "RecoveryLBL2"}};
     double top = 0;
     for (const auto& [label, name] : labels) {
-        *label = newControl<QLabel>(name, Picture4, "", {0, top, 6000, 270});
+        *label = newControl<PlainLabel>(name, Picture4, "", {0, top, 6000, 270});
         top += 270;
     }
     recoveryLBL->hide();
     RecoveryLBL2->hide();
-    PanelPath = newControl<QLabel>("PanelPath", PanelBottom, "", {6000, 0, 3915, 1125});
+    PanelPath = newControl<PlainLabel>("PanelPath", PanelBottom, "", {6000, 0, 3915, 1125});
 }
 
 void KWMain::buildButtons()

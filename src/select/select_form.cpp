@@ -11,6 +11,7 @@
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
@@ -92,8 +93,8 @@ void SelectF::createControls()
                              {List2, "", {360, 2020, 7565, 1488}, ControlFlags::Hidden},
                              {CancelCMD, "Cancel / New", {8030, 2540, 1200, 525}},
                              {Cancel2CMD, "&Cancel", {8030, 3200, 1200, 525}},
-                             {Label5, " ", {300, 3600, 3930, 255}},
                          });
+    Label5 = NewControl<PlainLabel>(this, " ", {300, 3600, 3930, 255});
     Label3->setBuddy(NameTXT);
     Label1->setStyleSheet(QStringLiteral("color: blue"));
     List2->setSortingEnabled(true);

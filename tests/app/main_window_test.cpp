@@ -66,6 +66,25 @@ TEST(MainWindowPointer, TheHourglassIsOneLevelAndLeavesWithTheWindow)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A folder and a figure are text: a label that took their "&" for an access
+// key (it would find a buddy when shown) would hide it.
+TEST_F(MainWindowTest, FoldersAndFiguresShowTheirAmpersand)
+{
+    const std::string folder = "/data/Smith & Jones/";
+    for (FigureLabel label : {FigureLabel::PathPanel, FigureLabel::PanelPath, FigureLabel::PanelNumNames,
+                              FigureLabel::NamesPanel})
+        main.setFigureCaption(label, -1, folder);
+    main.setFigureCaption(FigureLabel::Actual, 1, folder);
+    SetTwips(&main, 0, 0, 12000, 9000);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.show();
+    main.mainpanel->show();
+    for (const QLabel* label : {main.PathPanel, main.PanelPath, main.PanelNumNames, main.NamesPanel, main.Actual[1]}) {
+        EXPECT_EQ(fromQt(label->text()), folder);
+        EXPECT_EQ(label->buddy(), nullptr) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, PendingItemsAreDisabledAndTheOthersEnabled)
 {
     const auto actions = main.menuBar()->findChildren<QAction*>();
