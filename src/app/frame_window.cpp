@@ -25,7 +25,6 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 
 namespace kw {
 
@@ -330,15 +329,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (std::exchange(resizeQueued_, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            resizeQueued_ = false;
-            MDIForm_Resize();
-        },
-        Qt::QueuedConnection);
+    resizeStep_.request();
 }
 
 } // namespace kw

@@ -4,6 +4,8 @@
 // windows one at a time before the frame itself closes; a resize makes every
 // open child fill the frame again.
 
+#include "platform/control_kit.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -83,7 +85,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool resizeQueued_ = false; // see KWMain: resizes are handled from the event loop
+    QueuedStep resizeStep_{this, [this] { MDIForm_Resize(); }}; // see KWMain: resizes are handled from the event loop
     // True when the answer keeps the program running. The Exit-button path
     // lets events run between the steps, for the windows that are closing.
     bool askAboutBackup(const ProcTrace& trace, bool exitButton);

@@ -51,8 +51,6 @@ KWMain::~KWMain()
 {
     if (mainWindowView() == this)
         setMainWindowView(nullptr);
-    if (busy_)
-        QApplication::restoreOverrideCursor();
 }
 
 void KWMain::connectControls()
@@ -146,7 +144,7 @@ void KWMain::printOnOpenPicture(const std::string& line)
 
 void KWMain::setCaption(const std::string& caption)
 {
-    setWindowTitle(toQt(caption));
+    SetCaption(this, caption);
 }
 
 void KWMain::pressCommand1()
@@ -205,7 +203,7 @@ QLabel* KWMain::figureLabel(FigureLabel label, int index) const
 
 void KWMain::setFigureCaption(FigureLabel label, int index, const std::string& caption)
 {
-    figureLabel(label, index)->setText(toQt(caption));
+    SetCaption(figureLabel(label, index), caption);
 }
 
 void KWMain::setRecoveryLabelsVisible(bool visible)
@@ -221,29 +219,23 @@ void KWMain::setRecoveryLabelVisible(bool visible)
 
 void KWMain::setRecoveryLabelCaption(const std::string& caption)
 {
-    recoveryLBL->setText(toQt(caption));
+    SetCaption(recoveryLBL, caption);
 }
 
 void KWMain::setBusyPointer(bool busy)
 {
-    if (busy == busy_)
-        return;
-    busy_ = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    if (!busy)
+        busyPointer_.reset();
+    else if (!busyPointer_)
+        busyPointer_.emplace();
 }
 
 void KWMain::setControlCaption(const std::string& name, int index, const std::string& caption)
 {
-    if (QAction* action = menuItem(name, index)) {
+    if (QAction* action = menuItem(name, index))
         action->setText(toQt(caption));
-    } else if (auto* button = qobject_cast<QPushButton*>(control(name, index))) {
-        button->setText(toQt(caption));
-    } else if (auto* label = qobject_cast<QLabel*>(control(name, index))) {
-        label->setText(toQt(caption));
-    }
+    else if (QWidget* widget = control(name, index))
+        SetCaption(widget, caption);
 }
 
 void KWMain::setControlVisible(const std::string& name, int index, bool visible)
@@ -263,7 +255,7 @@ void KWMain::setControlWidth(const std::string& name, int index, int twips)
 void KWMain::setFrameCaption(const std::string& caption)
 {
     if (QWidget* frame = windows().find("MDIForm1"))
-        frame->setWindowTitle(toQt(caption));
+        SetCaption(frame, caption);
 }
 
 void KWMain::clearFirstUseLines()

@@ -4,6 +4,8 @@
 // of opening a database. It lives inside the frame window MDIForm1.
 
 #include "common/main_window_view.h"
+#include "platform/control_kit.h"
+#include "platform/geometry.h"
 
 #include <QWidget>
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class QAction;
@@ -241,7 +244,7 @@ private:
     // A resize is handled from the event loop, never inside the resize event:
     // the handler lets events run, which must not happen while Qt shows or
     // lays out the window.
-    bool resizeQueued_ = false;
+    QueuedStep resizeStep_{this, [this] { Form_Resize(); }};
     using Key = std::pair<std::string, int>;
 
     void buildMenus();
@@ -278,8 +281,18 @@ private:
     void connectOpenPanel();
     // Lists the folder in Dir1: its parent, itself (highlighted) and its sub-folders.
     void listFolders(const std::filesystem::path& folder);
-    // Places a control of a panel, in twips, and registers it under its name.
-    void placeControl(const char* name, QWidget* widget, double left, double top, double width, double height);
+    // Controls that a later step places, or that never show, start at the size
+    // Qt gives a child it never sized.
+    static constexpr TwipsRect UnplacedRect{0, 0, 100 * TwipsPerPixel, 30 * TwipsPerPixel};
+    // Makes a control of the kit and registers it under its name.
+    template <class Control>
+    Control* newControl(const char* name, QWidget* parent, std::string_view caption, const TwipsRect& rect,
+                        ControlFlags flags = ControlFlags::None)
+    {
+        auto* control = NewControl<Control>(parent, caption, rect, flags);
+        addControl(name, -1, control);
+        return control;
+    }
     // About box and contact panel
     void buildAboutControls();
     void connectAboutCommands();
@@ -292,7 +305,7 @@ private:
     QMenuBar* menuBar_;
     std::map<Key, QAction*> menuItems_;
     std::map<Key, QWidget*> controls_;
-    bool busy_ = false;
+    std::optional<BusyCursor> busyPointer_;
 };
 
 // The frame size, in twips, that a window-size item of the Help menu sets on

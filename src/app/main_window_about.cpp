@@ -9,6 +9,7 @@
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "dialogs/msgboxj15_form.h"
@@ -118,14 +119,6 @@ void PrintAt(PictureBox& box, int x, const std::string& text)
     box.Print(text);
 }
 
-QPushButton* NewButton(QWidget* parent, const char* caption, int left, int top)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->hide();
-    SetTwips(button, left, top, 1200, 400);
-    return button;
-}
-
 } // namespace
 
 std::string VersionText()
@@ -186,51 +179,34 @@ std::string LocalMailAddress()
 
 void KWMain::buildAboutControls()
 {
-    VersionLabel = new QLabel(AboutPanel);
-    SetTwips(VersionLabel, 2280, 240, 5280, 300);
-    addControl("VersionLabel", -1, VersionLabel);
-    int top = 720;
+    VersionLabel = newControl<PlainLabel>("VersionLabel", AboutPanel, "", {2280, 240, 5280, 300});
+    double top = 720;
     for (std::string_view line : MakerContact.postalAddress) {
-        auto* label = new QLabel(toQt(line), AboutPanel);
-        SetTwips(label, 2280, top, 5280, 255);
+        NewControl<QLabel>(AboutPanel, line, {2280, top, 5280, 255});
         top += 255;
     }
     for (const char* acknowledgement : {"Database engine: SQLite", "Pictures: Qt imaging"}) {
-        auto* label = new QLabel(QString::fromLatin1(acknowledgement), AboutPanel);
-        SetTwips(label, 2280, top + 240, 5280, 255);
+        NewControl<QLabel>(AboutPanel, acknowledgement, {2280, top + 240, 5280, 255});
         top += 255;
     }
-    info = new QLabel(AboutPanel);
-    SetTwips(info, 240, 3000, 7320, 300);
-    addControl("info", -1, info);
-    AboutOKcmd = static_cast<QPushButton*>(control("AboutOKcmd"));
-    AboutOKcmd->setText(QStringLiteral("OK"));
-    SetTwips(AboutOKcmd, 3300, 3480, 1200, 400);
+    info = newControl<PlainLabel>("info", AboutPanel, "", {240, 3000, 7320, 300});
+    AboutOKcmd = newControl<QPushButton>("AboutOKcmd", AboutPanel, "OK", {3300, 3480, 1200, 400});
 
-    Command11 = NewButton(OpenPanel, "Web", 120, 3480);
-    Command12 = NewButton(OpenPanel, "Email", 1440, 3480);
-    Command15 = NewButton(OpenPanel, "Help", 5400, 3480);
+    constexpr auto hidden = ControlFlags::Hidden;
+    Command11 = newControl<QPushButton>("Command11", OpenPanel, "Web", {120, 3480, 1200, 400}, hidden);
+    Command12 = newControl<QPushButton>("Command12", OpenPanel, "Email", {1440, 3480, 1200, 400}, hidden);
+    Command15 = newControl<QPushButton>("Command15", OpenPanel, "Help", {5400, 3480, 1200, 400}, hidden);
     // The translator's buttons stand beyond the narrow panel's edge: only the wide panel shows them.
-    Command13 = NewButton(OpenPanel, "Web", 7920, 3480);
-    Command14 = NewButton(OpenPanel, "Email", 9120, 3480);
-    Label21 = new QLabel(QStringLiteral("English"), OpenPanel);
-    SetTwips(Label21, MakerColumn, 0, LocalLabelColumn - MakerColumn, 240);
-    Label22 = new QLabel(OpenPanel);
-    SetTwips(Label22, LocalLabelColumn, 0, WideContactPanel - LocalLabelColumn, 240);
-    Line2 = new QFrame(OpenPanel);
+    Command13 = newControl<QPushButton>("Command13", OpenPanel, "Web", {7920, 3480, 1200, 400}, hidden);
+    Command14 = newControl<QPushButton>("Command14", OpenPanel, "Email", {9120, 3480, 1200, 400}, hidden);
+    Label21 = newControl<QLabel>("Label21", OpenPanel, "English",
+                                 {MakerColumn, 0, LocalLabelColumn - MakerColumn, 240}, hidden);
+    Label22 = newControl<QLabel>("Label22", OpenPanel, "",
+                                 {LocalLabelColumn, 0, WideContactPanel - LocalLabelColumn, 240}, hidden);
+    Line2 = newControl<QFrame>("Line2", OpenPanel, "", {LocalLabelColumn - 100, 0, 15, 3400}, hidden);
     Line2->setFrameShape(QFrame::VLine);
-    SetTwips(Line2, LocalLabelColumn - 100, 0, 15, 3400);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label21, Label22, Line2})
-        hidden->hide();
-    const std::pair<QWidget*, const char*> named[] = {
-        {Command11, "Command11"}, {Command12, "Command12"}, {Command13, "Command13"}, {Command14, "Command14"},
-        {Command15, "Command15"}, {Label21, "Label21"},     {Label22, "Label22"},     {Line2, "Line2"}};
-    for (const auto& [widget, name] : named)
-        addControl(name, -1, widget);
 
-    Command18 = NewButton(this, "Test error screen", 120, 5520);
-    SetTwipsWidth(Command18, 1800);
-    addControl("Command18", -1, Command18);
+    Command18 = newControl<QPushButton>("Command18", this, "Test error screen", {120, 5520, 1800, 400}, hidden);
     connectAboutCommands();
 }
 
@@ -260,11 +236,11 @@ void KWMain::aboutkw_Click()
         OpenPanel->hide();
         Panel3D1->hide();
         HelpContextID = MainHelpContext;
-        VersionLabel->setText(toQt("Kinwell for Windows " + VersionText()));
+        SetCaption(VersionLabel, "Kinwell for Windows " + VersionText());
         const std::filesystem::path programFile(QCoreApplication::applicationFilePath().toStdString());
         ExeFolder = FolderText(programFile.parent_path());
         const ProgramFileLine line = ProgramFileTexts(programFile, ProgramFileDate(programFile));
-        info->setText(toQt(line.caption));
+        SetCaption(info, line.caption);
         if (!line.tooltip.empty())
             info->setToolTip(toQt(line.tooltip));
         info->show();
@@ -297,7 +273,7 @@ void KWMain::Techsupp_Click()
         SetTwipsWidth(Openpic, WideContactPanel);
         for (QWidget* heading : std::initializer_list<QWidget*>{Label21, Label22, Line2})
             heading->show();
-        Label22->setText(toQt(ShortWords[4]));
+        SetCaption(Label22, ShortWords[4]);
     }
     const int half = RoundHalfEven(TwipsWidth(this) - TwipsWidth(OpenPanel)) / 2;
     if (TwipsWidth(OpenPanel) != WideContactPanel)
@@ -312,12 +288,12 @@ void KWMain::Techsupp_Click()
     Command12->show();
     drawContactTable();
 
-    Command15->setText(toQt(MSG[1410]));
+    SetCaption(Command15, MSG[1410]);
     Command15->setToolTip(toQt(MSG[6046]));
     for (QPushButton* web : {Command11, Command13})
-        web->setText(toQt(MSG[1408]));
+        SetCaption(web, MSG[1408]);
     for (QPushButton* mail : {Command12, Command14})
-        mail->setText(toQt(MSG[1409]));
+        SetCaption(mail, MSG[1409]);
     Command12->setToolTip(toQt(MSG[6233]));
     Command11->setToolTip(toQt(MSG[6234]));
     Command13->setToolTip(toQt(MSG[6235]));
@@ -381,7 +357,7 @@ void KWMain::drawContactTable()
         PrintAt(box, MakerColumn, std::string(line));
     if (MSG[1411].empty())
         return;
-    Label22->setText(toQt(MSG[1411]));
+    SetCaption(Label22, MSG[1411]);
     box.setCurrentY(addressTop);
     for (int message = 1412; message <= 1417; ++message)
         if (MSG[static_cast<std::size_t>(message)].size() > 1)

@@ -281,9 +281,7 @@ void KWMain::switchDatabase(const WindowCommand& command)
 
 void KWMain::connectWindowCommands()
 {
-    Command5 = new QPushButton(QStringLiteral("Search for Duplicates"), this);
-    Command5->hide();
-    addControl("Command5", -1, Command5);
+    Command5 = newControl<QPushButton>("Command5", this, "Search for Duplicates", UnplacedRect, ControlFlags::Hidden);
     for (const auto table : {ReportCommands(), FileCommands()})
         for (const WindowCommand& command : table) {
             const auto run = [this, &command] { runCommand(command); };

@@ -76,26 +76,18 @@ void EditTextFile(const std::filesystem::path& file)
 
 void KWMain::buildListPanel()
 {
-    Panel3D1 = new QWidget(this);
-    Panel3D1->hide();
-    placeControl("Panel3D1", Panel3D1, 0, 1200, 8925, 4005);
-    Label1 = new QLabel(QStringLiteral("Which directory contains the data files?"), Panel3D1);
-    placeControl("Label1", Label1, 120, 120, 8685, 300);
-    Combo1 = new QComboBox(Panel3D1);
+    Panel3D1 = newControl<QWidget>("Panel3D1", this, "", {0, 1200, 8925, 4005}, ControlFlags::Hidden);
+    Label1 = newControl<QLabel>("Label1", Panel3D1, "Which directory contains the data files?",
+                                {120, 120, 8685, 300});
+    Combo1 = newControl<QComboBox>("Combo1", Panel3D1, "", {120, 480, 8685, 360});
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    placeControl("Combo1", Combo1, 120, 480, 8685, 360);
-    NoKWPATHfile = new PictureBox(Panel3D1);
-    NoKWPATHfile->hide();
-    placeControl("NoKWPATHfile", NoKWPATHfile, 120, 960, 3555, 1665);
-    Label12 = new QLabel(QStringLiteral("This list is from the KWPATH.TXT file"), Panel3D1);
-    placeControl("Label12", Label12, 120, 2760, 8685, 300);
-    Command3 = new QPushButton(QStringLiteral("OK"), Panel3D1);
-    placeControl("Command3", Command3, 3900, 3360, 1200, 400);
-    Command4 = new QPushButton(QStringLiteral("Cancel"), Panel3D1);
-    placeControl("Command4", Command4, 5220, 3360, 1200, 400);
-    EditList = new QPushButton(QStringLiteral("Edit"), Panel3D1);
-    placeControl("EditList", EditList, 6540, 3360, 1200, 400);
+    NoKWPATHfile =
+        newControl<PictureBox>("NoKWPATHfile", Panel3D1, "", {120, 960, 3555, 1665}, ControlFlags::Hidden);
+    Label12 = newControl<QLabel>("Label12", Panel3D1, "This list is from the KWPATH.TXT file", {120, 2760, 8685, 300});
+    Command3 = newControl<QPushButton>("Command3", Panel3D1, "OK", {3900, 3360, 1200, 400});
+    Command4 = newControl<QPushButton>("Command4", Panel3D1, "Cancel", {5220, 3360, 1200, 400});
+    EditList = newControl<QPushButton>("EditList", Panel3D1, "Edit", {6540, 3360, 1200, 400});
 }
 
 void KWMain::openlistdatabase_Click()

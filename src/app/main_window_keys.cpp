@@ -50,7 +50,7 @@ void KWMain::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     const bool shiftAlone = modifiers == Qt::ShiftModifier;
     if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
         SignalCode = 0;
-        Command6->setText(toQt(MSG[748]));
+        SetCaption(Command6, MSG[748]);
         Command6->show();
     } else if (key == Qt::Key_F5 && shiftAlone) {
         for (const char* item : RevealedByShiftF5)

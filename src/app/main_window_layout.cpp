@@ -20,7 +20,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 namespace kw {
 
@@ -144,15 +143,7 @@ void KWMain::placeBottomPanel(double width)
 
 void KWMain::resizeEvent(QResizeEvent*)
 {
-    if (std::exchange(resizeQueued_, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            resizeQueued_ = false;
-            Form_Resize();
-        },
-        Qt::QueuedConnection);
+    resizeStep_.request();
 }
 
 void KWMain::closeEvent(QCloseEvent*)

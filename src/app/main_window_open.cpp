@@ -230,37 +230,22 @@ bool CloseDatabaseWindows()
 
 // ---- The Open database panel ---------------------------------------------------------
 
-void KWMain::placeControl(const char* name, QWidget* widget, double left, double top, double width,
-                          double height)
-{
-    SetTwips(widget, left, top, width, height);
-    addControl(name, -1, widget);
-}
-
 void KWMain::buildOpenPanelX()
 {
-    OpenPanelX = new QWidget(this);
-    OpenPanelX->hide();
-    placeControl("OpenPanelX", OpenPanelX, 0, 1200, 7800, 4005);
-    Label11 = new QLabel(QStringLiteral("Which directory contains the data files?"), OpenPanelX);
-    placeControl("Label11", Label11, 120, 120, 7560, 300);
-    Dir1 = new QListWidget(OpenPanelX);
-    placeControl("Dir1", Dir1, 120, 480, 4800, 2640);
-    Label13 = new QLabel(QStringLiteral("new dir below"), OpenPanelX);
-    placeControl("Label13", Label13, 5040, 480, 2640, 300);
-    NewDirTXT = new QLineEdit(OpenPanelX);
-    placeControl("NewDirTXT", NewDirTXT, 5040, 800, 2640, 360);
-    CreateCMD = new QPushButton(QStringLiteral("Create"), OpenPanelX);
-    placeControl("CreateCMD", CreateCMD, 5040, 1260, 1200, 400);
-    OkOpenCMD = new QPushButton(QStringLiteral("OK"), OpenPanelX);
-    placeControl("OkOpenCMD", OkOpenCMD, 5040, 2720, 1200, 400);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), OpenPanelX);
-    placeControl("Command2", Command2, 6360, 2720, 1200, 400);
-    Label20 = new QLabel(
-        QStringLiteral("If you can not find an existing KW6 database, pick File, Utilities, Find KW6 database"),
-        OpenPanelX);
-    Label20->setWordWrap(true);
-    placeControl("Label20", Label20, 120, 3240, 7560, 600);
+    OpenPanelX = newControl<QWidget>("OpenPanelX", this, "", {0, 1200, 7800, 4005}, ControlFlags::Hidden);
+    Label11 = newControl<QLabel>("Label11", OpenPanelX, "Which directory contains the data files?",
+                                 {120, 120, 7560, 300});
+    Dir1 = newControl<QListWidget>("Dir1", OpenPanelX, "", {120, 480, 4800, 2640});
+    Label13 = newControl<QLabel>("Label13", OpenPanelX, "new dir below", {5040, 480, 2640, 300});
+    NewDirTXT = newControl<QLineEdit>("NewDirTXT", OpenPanelX, "", {5040, 800, 2640, 360});
+    CreateCMD = newControl<QPushButton>("CreateCMD", OpenPanelX, "Create", {5040, 1260, 1200, 400});
+    OkOpenCMD = newControl<QPushButton>("OkOpenCMD", OpenPanelX, "OK", {5040, 2720, 1200, 400});
+    Command2 = newControl<QPushButton>("Command2", OpenPanelX, "Cancel", {6360, 2720, 1200, 400});
+    Label20 = newControl<QLabel>(
+        "Label20", OpenPanelX, "If you can not find an existing KW6 database, pick File, Utilities, Find KW6 database",
+        {120, 3240, 7560, 600}, ControlFlags::WordWrap);
+    // Its caption comes from the language tables; nothing places it.
+    newControl<QLabel>("Label24", OpenPanelX, "", UnplacedRect);
 }
 
 void KWMain::connectOpenPanel()
@@ -411,7 +396,7 @@ void KWMain::OpenStartDatabase()
             std::filesystem::create_directories(DefaultDataFolder(), ignored);
             DataPath = DefaultDataFolder();
             FallbackPath = DataPath;
-            Label11->setText(toQt(MSG[1055]));
+            SetCaption(Label11, MSG[1055]);
             openfile_Click();
             DoEvents();
             MainMessage->show();

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "common/error_trap.h"
-#include "platform/geometry.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -72,19 +72,6 @@ constexpr double StatPanelHeight = 5930;
 static_assert(HighestLeft + HighestWidth <= StatPanelWidth - StatMargin);
 static_assert(PathLineTop + PathLineHeight < CloseTop && CloseTop + CloseHeight < StatPanelHeight);
 
-// Buttons and labels of the panels whose captions come from the language tables.
-enum class Kind { Button, Label };
-struct PanelControl {
-    const char* name;
-    int index;
-    const char* panel;
-    Kind kind;
-};
-constexpr PanelControl PanelControls[] = {
-    {"Label24", -1, "OpenPanelX", Kind::Label},
-    {"AboutOKcmd", -1, "AboutPanel", Kind::Button},
-};
-
 // The panels that share the middle of the main window: each one shown comes
 // to the front, and none lets another show through it.
 constexpr const char* OverlappingPanels[] = {"MainMessage", "firsttimeuser", "AboutPanel", "OpenPanelX",
@@ -103,17 +90,10 @@ protected:
     }
 };
 
-template <typename Widget>
-Widget* Hidden(Widget* widget)
-{
-    widget->hide();
-    return widget;
-}
-
 // A cell of the statistics panel in the row's line; numbers stand right-aligned.
 QLabel* StatisticsCell(QLabel* label, double left, double top, double width, Qt::Alignment alignment)
 {
-    SetTwips(label, left, top, width, CellHeight);
+    PlaceControl(label, "", {left, top, width, CellHeight});
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(true);
     return label;
@@ -130,42 +110,21 @@ void KWMain::addControl(const std::string& name, int index, QWidget* widget)
 void KWMain::buildPanels()
 {
     ProcTrace trace("-buildPanels", KWMAIN);
-    MainMessage = Hidden(new PictureBox(this));
-    SetTwips(MainMessage, 0, 1200, 9250, 4005);
-    addControl("MainMessage", -1, MainMessage);
-
-    WelcomeOneLineLabel = Hidden(new QLabel(QStringLiteral("Welcome"), this));
-    SetTwips(WelcomeOneLineLabel, 0, 1200, 7800, 375);
-    addControl("WelcomeOneLineLabel", -1, WelcomeOneLineLabel);
-
-    PictureBig = Hidden(new QLabel(this));
-    SetTwipsTop(PictureBig, 1600);
-    addControl("PictureBig", -1, PictureBig);
-
-    firsttimeuser = Hidden(new PictureBox(this));
-    SetTwips(firsttimeuser, 0, 0, 8895, 1275);
-    addControl("firsttimeuser", -1, firsttimeuser);
-
-    AboutPanel = Hidden(new QWidget(this));
-    SetTwips(AboutPanel, 0, 1200, 7800, 4005);
-    addControl("AboutPanel", -1, AboutPanel);
-
+    MainMessage = newControl<PictureBox>("MainMessage", this, "", {0, 1200, 9250, 4005}, ControlFlags::Hidden);
+    WelcomeOneLineLabel =
+        newControl<PlainLabel>("WelcomeOneLineLabel", this, "Welcome", {0, 1200, 7800, 375}, ControlFlags::Hidden);
+    PictureBig = newControl<QLabel>("PictureBig", this, "", {0, 1600, UnplacedRect.width, UnplacedRect.height},
+                                    ControlFlags::Hidden);
+    firsttimeuser = newControl<PictureBox>("firsttimeuser", this, "", {0, 0, 8895, 1275}, ControlFlags::Hidden);
+    AboutPanel = newControl<QWidget>("AboutPanel", this, "", {0, 1200, 7800, 4005}, ControlFlags::Hidden);
     // The number a repair of the person file is re-creating.
-    Label17 = Hidden(new QLabel(this));
-    SetTwips(Label17, 120, 1200, 3000, 300);
-    addControl("Label17", -1, Label17);
+    Label17 = newControl<PlainLabel>("Label17", this, "", {120, 1200, 3000, 300}, ControlFlags::Hidden);
 
     buildOpenPanelX();
     buildListPanel();
 
     buildOpenPanel();
     buildStatisticsPanel();
-    for (const PanelControl& row : PanelControls) {
-        QWidget* panel = control(row.panel);
-        QWidget* widget = row.kind == Kind::Button ? static_cast<QWidget*>(new QPushButton(panel))
-                                                   : static_cast<QWidget*>(new QLabel(panel));
-        addControl(row.name, row.index, widget);
-    }
     buildBottomPanel();
     buildButtons();
     auto* raiser = new RaiseOnShow(this);
@@ -182,42 +141,34 @@ void KWMain::buildPanels()
 
 void KWMain::buildOpenPanel()
 {
-    OpenPanel = Hidden(new QWidget(this));
-    SetTwips(OpenPanel, 0, 1200, 7800, 4005);
-    addControl("OpenPanel", -1, OpenPanel);
-    Openpic = new PictureBox(OpenPanel);
-    SetTwips(Openpic, 0, 0, 7800, 3400);
-    addControl("Openpic", -1, Openpic);
+    OpenPanel = newControl<QWidget>("OpenPanel", this, "", {0, 1200, 7800, 4005}, ControlFlags::Hidden);
+    Openpic = newControl<PictureBox>("Openpic", OpenPanel, "", {0, 0, 7800, 3400});
     const std::pair<QPushButton**, const char*> buttons[] = {
         {&printformCMD, "printformCMD"}, {&CloseCMD, "CloseCMD"}, {&YesCMD, "YesCMD"}, {&NoCMD, "NoCMD"}};
-    int left = 120;
+    double left = 120;
     for (const auto& [button, name] : buttons) {
-        *button = Hidden(new QPushButton(OpenPanel));
-        SetTwips(*button, left, 3480, 1200, 400);
-        addControl(name, -1, *button);
+        *button = newControl<QPushButton>(name, OpenPanel, "", {left, 3480, 1200, 400}, ControlFlags::Hidden);
         left += 1320;
     }
 }
 
 void KWMain::buildStatisticsPanel()
 {
-    mainpanel = Hidden(new QWidget(this));
-    SetTwips(mainpanel, 0, 1200, StatPanelWidth, StatPanelHeight);
-    addControl("mainpanel", -1, mainpanel);
-    // Every item starts hidden; the rows show theirs. StatLabel items 7, 8
-    // and 16 and the count and date items 6 belong to no row.
-    for (std::size_t item = 0; item < StatLabel.size(); ++item) {
-        StatLabel[item] = Hidden(new QLabel(mainpanel));
-        addControl("StatLabel", static_cast<int>(item), StatLabel[item]);
-    }
-    for (std::size_t item = 0; item < Actual.size(); ++item) {
-        Actual[item] = Hidden(new QLabel(mainpanel));
-        addControl("Actual", static_cast<int>(item), Actual[item]);
-        dateofFile[item] = Hidden(new QLabel(mainpanel));
-        addControl("dateofFile", static_cast<int>(item), dateofFile[item]);
-    }
-    NamesPanel = new QLabel(mainpanel);
-    addControl("NamesPanel", -1, NamesPanel);
+    mainpanel = newControl<QWidget>("mainpanel", this, "", {0, 1200, StatPanelWidth, StatPanelHeight},
+                                    ControlFlags::Hidden);
+    // Every item starts hidden; the rows place and show theirs. StatLabel
+    // items 7, 8 and 16 and the count and date items 6 belong to no row.
+    // Figures, dates and folders are plain text: an "&" in them shows.
+    const auto addItems = [this](auto& items, const char* name) {
+        for (std::size_t item = 0; item < items.size(); ++item) {
+            items[item] = NewControl<PlainLabel>(mainpanel, "", UnplacedRect, ControlFlags::Hidden);
+            addControl(name, static_cast<int>(item), items[item]);
+        }
+    };
+    addItems(StatLabel, "StatLabel");
+    addItems(Actual, "Actual");
+    addItems(dateofFile, "dateofFile");
+    NamesPanel = newControl<PlainLabel>("NamesPanel", mainpanel, "", UnplacedRect);
     placeStatisticsRows();
     placeStatisticsControls();
 }
@@ -227,7 +178,7 @@ void KWMain::placeStatisticsRows()
     double top = FirstRowTop;
     for (const StatisticsRow& row : StatisticsRows) {
         QLabel* caption = StatLabel.at(static_cast<std::size_t>(row.captionItem));
-        caption->setText(QString::fromLatin1(row.caption));
+        SetCaption(caption, row.caption);
         StatisticsCell(caption, StatMargin, top, CaptionWidth, Qt::AlignLeft)->show();
         const auto countItem = static_cast<std::size_t>(row.countItem);
         StatisticsCell(Actual.at(countItem), CountLeft, top, CountWidth, Qt::AlignRight)->show();
@@ -241,72 +192,54 @@ void KWMain::placeStatisticsRows()
 
 void KWMain::placeStatisticsControls()
 {
-    auto* namesLBL = new QLabel(mainpanel);
-    SetTwips(namesLBL, StatMargin, HeaderTop, CaptionWidth, HeaderHeight);
-    addControl("namesLBL", -1, namesLBL);
-    auto* highest = new QLabel(mainpanel);
-    SetTwips(highest, HighestLeft, HeaderTop, HighestWidth, HeaderHeight);
+    newControl<QLabel>("namesLBL", mainpanel, "", {StatMargin, HeaderTop, CaptionWidth, HeaderHeight});
+    auto* highest = NewControl<QLabel>(mainpanel, "", {HighestLeft, HeaderTop, HighestWidth, HeaderHeight},
+                                       ControlFlags::WordWrap);
     highest->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    highest->setWordWrap(true);
     addControl("Highest", 0, highest);
-
-    PathPanel = new QLabel(mainpanel);
-    SetTwips(PathPanel, StatMargin, PathLineTop, StatPanelWidth - 2 * StatMargin, PathLineHeight);
-    addControl("PathPanel", -1, PathPanel);
-    auto* closeStat = new QPushButton(QStringLiteral("Close"), mainpanel);
-    SetTwips(closeStat, (StatPanelWidth - CloseWidth) / 2, CloseTop, CloseWidth, CloseHeight);
-    addControl("CloseStat", -1, closeStat);
+    PathPanel = newControl<PlainLabel>("PathPanel", mainpanel, "",
+                                   {StatMargin, PathLineTop, StatPanelWidth - 2 * StatMargin, PathLineHeight});
+    newControl<QPushButton>("CloseStat", mainpanel, "Close",
+                            {(StatPanelWidth - CloseWidth) / 2, CloseTop, CloseWidth, CloseHeight});
 }
 
 void KWMain::buildBottomPanel()
 {
-    PanelBottom = new QWidget(this);
-    SetTwips(PanelBottom, 0, 6000, 9915, 1125);
-    addControl("PanelBottom", -1, PanelBottom);
-    Picture4 = new QWidget(PanelBottom);
-    SetTwips(Picture4, 0, 0, 6000, 1125);
-    addControl("Picture4", -1, Picture4);
+    PanelBottom = newControl<QWidget>("PanelBottom", this, "", {0, 6000, 9915, 1125});
+    Picture4 = newControl<QWidget>("Picture4", PanelBottom, "", {0, 0, 6000, 1125});
     const std::pair<QLabel**, const char*> labels[] = {{&PanelNumNames, "PanelNumNames"},
                                                        {&PanelNumMarrs, "PanelNumMarrs"},
                                                        {&recoveryLBL, "recoveryLBL"},
                                                        {&RecoveryLBL2, "RecoveryLBL2"}};
-    int top = 0;
+    double top = 0;
     for (const auto& [label, name] : labels) {
-        *label = new QLabel(Picture4);
-        SetTwips(*label, 0, top, 6000, 270);
-        addControl(name, -1, *label);
+        *label = newControl<PlainLabel>(name, Picture4, "", {0, top, 6000, 270});
         top += 270;
     }
     recoveryLBL->hide();
     RecoveryLBL2->hide();
-    PanelPath = new QLabel(PanelBottom);
-    SetTwips(PanelPath, 6000, 0, 3915, 1125);
-    addControl("PanelPath", -1, PanelPath);
+    PanelPath = newControl<PlainLabel>("PanelPath", PanelBottom, "", {6000, 0, 3915, 1125});
 }
 
 void KWMain::buildButtons()
 {
     for (std::size_t item = 0; item < Command3D.size(); ++item) {
-        Command3D[item] = new QPushButton(QString::fromLatin1(ShortcutCaptions[item]), this);
-        SetTwips(Command3D[item], static_cast<double>(item) * ShortcutSpacing, 0, 1245, 1125);
+        Command3D[item] = NewControl<QPushButton>(this, ShortcutCaptions[item],
+                                                  {static_cast<double>(item) * ShortcutSpacing, 0, 1245, 1125});
         addControl("Command3D", static_cast<int>(item), Command3D[item]);
     }
-    Label23 = Hidden(new QLabel(
-        QStringLiteral("For more reports pick Descendant, Ancestor, Lists, or Other from the top menu"), this));
-    Label23->setWordWrap(true);
-    SetTwips(Label23, 7 * ShortcutSpacing, 0, 1445, 1125);
-    addControl("Label23", -1, Label23);
+    Label23 = newControl<QLabel>("Label23", this,
+                                 "For more reports pick Descendant, Ancestor, Lists, or Other from the top menu",
+                                 {7 * ShortcutSpacing, 0, 1445, 1125}, ControlFlags::Hidden | ControlFlags::WordWrap);
 
-    Command1 = Hidden(new QPushButton(QStringLiteral("Command1"), this));
-    addControl("Command1", -1, Command1);
-    Command6 = Hidden(new QPushButton(QStringLiteral("Click to change language"), this));
-    addControl("Command6", -1, Command6);
+    // The language buttons are placed with the bottom panel.
+    Command1 = newControl<QPushButton>("Command1", this, "Command1", UnplacedRect, ControlFlags::Hidden);
+    Command6 = newControl<QPushButton>("Command6", this, "Click to change language", UnplacedRect,
+                                       ControlFlags::Hidden);
     const std::pair<QPushButton**, const char*> languageButtons[] = {
         {&Command8, "Command8"}, {&Command9, "Command9"}, {&Command10, "Command10"}};
-    for (const auto& [button, name] : languageButtons) {
-        *button = Hidden(new QPushButton(QStringLiteral("change language"), this));
-        addControl(name, -1, *button);
-    }
+    for (const auto& [button, name] : languageButtons)
+        *button = newControl<QPushButton>(name, this, "change language", UnplacedRect, ControlFlags::Hidden);
 }
 
 } // namespace kw

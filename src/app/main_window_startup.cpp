@@ -320,14 +320,10 @@ QPixmap BuiltInPicture()
 
 void KWMain::buildStartControls()
 {
-    Picture1 = new QLabel(AboutPanel);
+    Picture1 = newControl<QLabel>("Picture1", AboutPanel, "", {240, 240, 1800, 1200});
     Picture1->setPixmap(BuiltInPicture());
-    SetTwips(Picture1, 240, 240, 1800, 1200);
-    addControl("Picture1", -1, Picture1);
-    Label9 = new QLabel(QStringLiteral("Kinwell 6.6"), AboutPanel);
+    Label9 = newControl<QLabel>("Label9", AboutPanel, "Kinwell 6.6", {240, 1500, 1800, 300});
     Label9->setAlignment(Qt::AlignCenter);
-    SetTwips(Label9, 240, 1500, 1800, 300);
-    addControl("Label9", -1, Label9);
     Timer3 = new QTimer(this);
     Timer3->setInterval(RelationshipCloseMilliseconds);
 }

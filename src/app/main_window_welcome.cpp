@@ -57,14 +57,14 @@ void KWMain::showWelcomePanel()
 {
     ProcTrace trace("-ShowWelcomePanel", KWMAIN);
     MainMessage->Cls();
-    WelcomeOneLineLabel->setText(QStringLiteral("Welcome"));
+    SetCaption(WelcomeOneLineLabel, "Welcome");
     if (LanguageFile == "POLSKI.KWW")
         MainMessage->setFont(QFont(QStringLiteral("Lucinda Sans Unicode")));
     std::string welcome = WithCurrentVersion(MainCaptions[279]);
     if (welcome.find(CurrentVersion) == std::string::npos)
         welcome = "Welcome to Kinwell for Windows 6.6";
     MainMessage->Print(Indent + welcome);
-    WelcomeOneLineLabel->setText(toQt(welcome));
+    SetCaption(WelcomeOneLineLabel, welcome);
     SetTwipsTop(WelcomeOneLineLabel, TwipsTop(MainMessage));
     SetTwipsLeft(WelcomeOneLineLabel, TwipsLeft(MainMessage) + 100);
     MainMessage->Print("");

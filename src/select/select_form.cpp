@@ -8,8 +8,10 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "platform/codepage.h"
+#include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
+#include "platform/plain_label.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
@@ -55,20 +57,10 @@ constexpr int ModeNewName = -2;
 constexpr int ModeWitness = -3;
 
 constexpr int SeparatorMessageCount = 27;
-constexpr int PanelTop = 200;
-constexpr int PanelLeft = 900;
+// Where the options panel stands; Options puts it back there each time it shows it.
+constexpr TwipsRect OptionsPanelRect{900, 200, 8540, 7320};
 
 const std::string CR = "\r";
-
-void SetCaption(QWidget* control, const std::string& text)
-{
-    if (auto* button = qobject_cast<QPushButton*>(control))
-        button->setText(toQt(text));
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(toQtLines(text));
-    else if (auto* box = qobject_cast<QCheckBox*>(control))
-        box->setText(toQt(text));
-}
 
 } // namespace
 
@@ -87,80 +79,54 @@ SelectF::~SelectF() = default;
 
 void SelectF::createControls()
 {
-    setWindowTitle(QStringLiteral("Select Person"));
-    SetTwips(this, 0, 0, 9612, 8112);
-    Label3 = new QLabel(QStringLiteral("&Name or number:"), this);
-    SetTwips(Label3, 240, 350, 2475, 270);
-    NameTXT = new QLineEdit(this);
-    SetTwips(NameTXT, 2760, 290, 5075, 360);
+    PlaceControl(this, "Select Person", {0, 0, 9612, 8112});
+    CreateControls(this, {
+                             {Label3, "&Name or number:", {240, 350, 2475, 270}},
+                             {NameTXT, "", {2760, 290, 5075, 360}},
+                             {SearchCMD, "&Find", {8030, 200, 1200, 525}},
+                             {Label1, "", {240, 740, 8635, 895}},
+                             {AlsoAlt, "Also search alternate names (click Options to save this setting)",
+                              {240, 1600, 8400, 330}},
+                             {Label2, "*", {60, 1630, 150, 300}, ControlFlags::Hidden},
+                             {SelectCMD, "&Select", {8030, 1880, 1200, 525}},
+                             {List1, "", {240, 2040, 7565, 1488}},
+                             {List2, "", {360, 2020, 7565, 1488}, ControlFlags::Hidden},
+                             {CancelCMD, "Cancel / New", {8030, 2540, 1200, 525}},
+                             {Cancel2CMD, "&Cancel", {8030, 3200, 1200, 525}},
+                         });
+    Label5 = NewControl<PlainLabel>(this, " ", {300, 3600, 3930, 255});
     Label3->setBuddy(NameTXT);
-    SearchCMD = new QPushButton(QStringLiteral("&Find"), this);
-    SetTwips(SearchCMD, 8030, 200, 1200, 525);
-    Label1 = new QLabel(this);
     Label1->setStyleSheet(QStringLiteral("color: blue"));
-    SetTwips(Label1, 240, 740, 8635, 895);
-    AlsoAlt = new QCheckBox(QStringLiteral("Also search alternate names (click Options to save this setting)"), this);
-    SetTwips(AlsoAlt, 240, 1600, 8400, 330);
-    Label2 = new QLabel(QStringLiteral("*"), this);
-    SetTwips(Label2, 60, 1630, 150, 300);
-    Label2->hide();
-    SelectCMD = new QPushButton(QStringLiteral("&Select"), this);
-    SetTwips(SelectCMD, 8030, 1880, 1200, 525);
-    List1 = new QListWidget(this);
-    SetTwips(List1, 240, 2040, 7565, 1488);
-    List2 = new QListWidget(this);
     List2->setSortingEnabled(true);
-    SetTwips(List2, 360, 2020, 7565, 1488);
-    List2->hide();
-    CancelCMD = new QPushButton(QStringLiteral("Cancel / New"), this);
-    SetTwips(CancelCMD, 8030, 2540, 1200, 525);
-    Cancel2CMD = new QPushButton(QStringLiteral("&Cancel"), this);
-    SetTwips(Cancel2CMD, 8030, 3200, 1200, 525);
-    Label5 = new QLabel(QStringLiteral(" "), this);
-    SetTwips(Label5, 300, 3600, 3930, 255);
-    for (int i = 1; i <= 5; ++i) {
-        GroupCMD[i] = new QPushButton(QStringLiteral("Flag %1").arg(i), this);
-        SetTwips(GroupCMD[i], 240 + 960 * (i - 1), 3875, 900, 300);
-        GroupCMD[i]->hide();
-    }
-    NamePanel = new QWidget(this);
-    SetTwips(NamePanel, 240, 4230, 7595, 3235);
-    Person[0] = new PictureBox(NamePanel);
-    SetTwips(Person[0], 30, 30, 7475, 3165);
-    Command2 = new QPushButton(QStringLiteral("Options"), this);
-    SetTwips(Command2, 8030, 5280, 1200, 525);
+    for (int i = 1; i <= 5; ++i)
+        GroupCMD[i] = NewControl<QPushButton>(this, "Flag " + std::to_string(i),
+                                              {240.0 + 960 * (i - 1), 3875, 900, 300}, ControlFlags::Hidden);
+    NamePanel = NewControl<QWidget>(this, "", {240, 4230, 7595, 3235});
+    Person[0] = NewControl<PictureBox>(NamePanel, "", {30, 30, 7475, 3165});
+    Command2 = NewControl<QPushButton>(this, "Options", {8030, 5280, 1200, 525});
 }
 
 void SelectF::createOptionsPanel()
 {
-    OptionsEvents = new QWidget(this);
+    OptionsEvents = NewControl<QWidget>(this, "", OptionsPanelRect, ControlFlags::Hidden);
     OptionsEvents->setAutoFillBackground(true);
-    SetTwips(OptionsEvents, PanelLeft, PanelTop, 8540, 7320);
-    OptionsEvents->hide();
-    Label4 = new QLabel(QStringLiteral("When searching for matching names, show these events."), OptionsEvents);
-    Label4->setWordWrap(true);
-    SetTwips(Label4, 120, 120, 4575, 735);
-    for (int i = 0; i < 6; ++i) {
-        ComboEvent[i] = new QComboBox(OptionsEvents);
-        SetTwips(ComboEvent[i], 240, 960 + 480 * i, 2895, 315);
-    }
-    AlsoAltNamesCHK = new QCheckBox(QStringLiteral("Also search alternate names F3 "), OptionsEvents);
-    SetTwips(AlsoAltNamesCHK, 240, 3720, 8025, 495);
-    AlsoAltAddingNewchk = new QCheckBox(QStringLiteral("Also search alternate names adding new "), OptionsEvents);
+    Label4 = NewControl<QLabel>(OptionsEvents, "When searching for matching names, show these events.",
+                                {120, 120, 4575, 735}, ControlFlags::WordWrap);
+    for (int i = 0; i < 6; ++i)
+        ComboEvent[i] = NewControl<QComboBox>(OptionsEvents, "", {240, 960.0 + 480 * i, 2895, 315});
+    CreateControls(OptionsEvents,
+                   {
+                       {AlsoAltNamesCHK, "Also search alternate names F3 ", {240, 3720, 8025, 495}},
+                       {AlsoAltAddingNewchk, "Also search alternate names adding new ", {240, 4245, 8025, 495}},
+                       {ShowMotherRightCHK, "Show mother name to the right of father name ", {240, 4755, 8025, 495}},
+                       {OrderCHK, "Make the Select Person list show in birth year order  ", {240, 5250, 8025, 555}},
+                       {AlsoLegalNameCHK, "Also search legal name change", {7200, 4440, 8025, 495},
+                        ControlFlags::Hidden},
+                       {Command3, "Restore Defaults", {240, 6120, 2775, 375}},
+                       {Command1, "Close", {5400, 6120, 1335, 375}},
+                   });
     AlsoAltAddingNewchk->setToolTip(
         QStringLiteral("This option might slow down the adding of new people if your database is very large."));
-    SetTwips(AlsoAltAddingNewchk, 240, 4245, 8025, 495);
-    ShowMotherRightCHK = new QCheckBox(QStringLiteral("Show mother name to the right of father name "), OptionsEvents);
-    SetTwips(ShowMotherRightCHK, 240, 4755, 8025, 495);
-    OrderCHK = new QCheckBox(QStringLiteral("Make the Select Person list show in birth year order  "), OptionsEvents);
-    SetTwips(OrderCHK, 240, 5250, 8025, 555);
-    AlsoLegalNameCHK = new QCheckBox(QStringLiteral("Also search legal name change"), OptionsEvents);
-    SetTwips(AlsoLegalNameCHK, 7200, 4440, 8025, 495);
-    AlsoLegalNameCHK->hide();
-    Command3 = new QPushButton(QStringLiteral("Restore Defaults"), OptionsEvents);
-    SetTwips(Command3, 240, 6120, 2775, 375);
-    Command1 = new QPushButton(QStringLiteral("Close"), OptionsEvents);
-    SetTwips(Command1, 5400, 6120, 1335, 375);
 }
 
 void SelectF::connectEvents()
@@ -263,7 +229,7 @@ void SelectF::readLanguageBlock()
         WindowTexts[i] = block->lines[i];
     if (const auto order = ReadLanguageLines(OrderCaptionLine, OrderCaptionLine); order && !order->empty())
         SetCaption(OrderCHK, order->front());
-    setWindowTitle(toQt(windowText(CaptionLine)));
+    SetCaption(this, windowText(CaptionLine));
     SetCaption(SearchCMD, windowText(FindLine));
     SetCaption(SelectCMD, windowText(SelectLine));
     SetCaption(Command2, MSG[97]);
@@ -317,7 +283,7 @@ void SelectF::Form_Activate()
             SetCaption(GroupCMD[i], MSG[874 + i]);
         placeNameBox();
         if (SelectResult == ModeNewName) {
-            NameTXT->setText(toQt(ReturnText));
+            SetCaption(NameTXT, ReturnText);
             DoEvents(4);
             SearchCMD_Click();
             if (answered_)
@@ -664,7 +630,7 @@ void SelectF::EndListFill()
             AddContinuationLine(*List1, windowText(ContinuationLine));
         List1->setFocus();
     }
-    Label5->setText(toQt(Str(LineCount) + " " + ShortWords[155]));
+    SetCaption(Label5, Str(LineCount) + " " + ShortWords[155]);
 }
 
 void SelectF::EndMaskListFill()
@@ -761,7 +727,7 @@ void SelectF::Command2_Click()
             combo->setCurrentIndex(combo->count() - 1);
     }
     BirthOrderAtOptions = BirthOrder;
-    SetTwips(OptionsEvents, PanelLeft, PanelTop, 8540, 7320);
+    PlaceControl(OptionsEvents, "", OptionsPanelRect);
     OptionsEvents->show();
     OptionsEvents->raise();
 }

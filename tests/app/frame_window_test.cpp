@@ -241,6 +241,20 @@ TEST_F(FrameTest, OpenChildrenAndTheMainWindowTakeTheFrameSize)
     EXPECT_EQ(TwipsWidth(exported), 1500);
 }
 
+TEST_F(FrameTest, AResizeOfTheShownFrameSizesTheChildrenFromTheEventLoop)
+{
+    Child* tree = open("TreeForm");
+    frame->setAttribute(Qt::WA_DontShowOnScreen);
+    frame->show();
+    QCoreApplication::processEvents();
+    SetTwips(tree, 0, 0, 1500, 1500);
+    SetTwips(frame.get(), 0, 0, 9000, 6000);
+    EXPECT_EQ(TwipsWidth(tree), 1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TwipsWidth(tree), 9000);
+    EXPECT_EQ(TwipsHeight(tree), 6000);
+}
+
 TEST_F(FrameTest, WhileTheProgramEndsChildrenKeepTheirSize)
 {
     Child* tree = open("TreeForm");

@@ -109,6 +109,21 @@ TEST_F(MainLayoutTest, PanelsCentreInAWideWindowAndStandAtTheLeftInANarrowOne)
     }
 }
 
+// The resize handler lets events run, so a resize is laid out from the event
+// loop after the resize event, never inside it.
+TEST_F(MainLayoutTest, AResizeIsLaidOutFromTheEventLoop)
+{
+    SetTwips(&main, 0, 0, 9000, 9000);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.show();
+    QCoreApplication::processEvents();
+    SetTwips(&main, 0, 0, 12001, 9000);
+    EXPECT_NE(TwipsWidth(main.PanelBottom), 12001);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TwipsWidth(main.PanelBottom), 12001);
+    EXPECT_EQ(TwipsLeft(main.mainpanel), 1350);
+}
+
 TEST(FrameSizes, ApplyOnlyOnAScreenWiderThanTheirThreshold)
 {
     using Size = std::optional<std::pair<double, double>>;

@@ -8,6 +8,7 @@
 #include "support/qt_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,6 +45,44 @@ protected:
 TEST_F(MainWindowTest, InstallsItselfAsTheMainWindowView)
 {
     EXPECT_EQ(mainWindowView(), &main);
+}
+
+// The record layer asks for the hourglass at every step of a long opening; it
+// must take one call to give it back, also when the window goes first.
+TEST(MainWindowPointer, TheHourglassIsOneLevelAndLeavesWithTheWindow)
+{
+    test::EnsureApp();
+    {
+        KWMain main;
+        main.setBusyPointer(true);
+        main.setBusyPointer(true);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        main.setBusyPointer(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        main.setBusyPointer(false);
+        main.setBusyPointer(true);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A folder and a figure are text: a label that took their "&" for an access
+// key (it would find a buddy when shown) would hide it.
+TEST_F(MainWindowTest, FoldersAndFiguresShowTheirAmpersand)
+{
+    const std::string folder = "/data/Smith & Jones/";
+    for (FigureLabel label : {FigureLabel::PathPanel, FigureLabel::PanelPath, FigureLabel::PanelNumNames,
+                              FigureLabel::NamesPanel})
+        main.setFigureCaption(label, -1, folder);
+    main.setFigureCaption(FigureLabel::Actual, 1, folder);
+    SetTwips(&main, 0, 0, 12000, 9000);
+    main.setAttribute(Qt::WA_DontShowOnScreen);
+    main.show();
+    main.mainpanel->show();
+    for (const QLabel* label : {main.PathPanel, main.PanelPath, main.PanelNumNames, main.NamesPanel, main.Actual[1]}) {
+        EXPECT_EQ(fromQt(label->text()), folder);
+        EXPECT_EQ(label->buddy(), nullptr) << label->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, PendingItemsAreDisabledAndTheOthersEnabled)
