@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include "platform/picture_box.h"
-#include "platform/plain_label.h"
 #include "common/error_trap.h"
 
 #include <QEvent>

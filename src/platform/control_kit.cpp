@@ -38,17 +38,25 @@ QWidget* NextTabStop(QWidget* widget)
 
 } // namespace
 
+void MnemonicLabel::findBuddy()
+{
+    if (!buddy() && (HasAccessKey(text()) || text().contains(u"&&")))
+        setBuddy(NextTabStop(this));
+}
+
 void MnemonicLabel::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
-    if (!buddy() && HasAccessKey(text()))
-        setBuddy(NextTabStop(this));
+    findBuddy();
 }
 
 void SetCaption(QWidget* control, std::string_view caption)
 {
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(toQtLines(caption));
+        if (auto* mnemonic = dynamic_cast<MnemonicLabel*>(label); mnemonic && mnemonic->isVisible())
+            mnemonic->findBuddy();
+    }
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(toQt(caption));
     else if (auto* frame = qobject_cast<QGroupBox*>(control))

@@ -48,13 +48,27 @@ constexpr bool HasFlag(ControlFlags flags, ControlFlags flag)
     return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
 }
 
-// A label that finds its buddy when shown (see above).
+// A label that finds its buddy when shown, or when its caption changes while
+// it is shown (see above).
 class MnemonicLabel : public QLabel {
 public:
     explicit MnemonicLabel(QWidget* parent) : QLabel(parent) {}
 
+    // Takes the next Tab stop as buddy when the caption marks an access key or
+    // holds "&&" and no buddy was given: only a label with a buddy reads "&"
+    // as an access key and "&&" as one ampersand.
+    void findBuddy();
+
 protected:
     void showEvent(QShowEvent* event) override;
+};
+
+// A label that shows a text as it stands: a folder, a count, a date, a
+// program line. An "&" in it is part of the text, never an access key, so a
+// folder called "Smith & Jones" shows whole.
+class PlainLabel : public QLabel {
+public:
+    explicit PlainLabel(QWidget* parent) : QLabel(parent) {}
 };
 
 // The caption of a button, check box, option button or label, the title of a

@@ -11,7 +11,6 @@
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
-#include "platform/plain_label.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"

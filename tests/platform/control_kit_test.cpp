@@ -91,13 +91,14 @@ TEST_F(ControlKitTest, CaptionBytesAreReadInTheDatabaseCodePage)
 struct AccessKeyCase {
     const char* caption;
     const char* accessKey; // empty: none
+    bool labelNeedsBuddy;
 };
 
 // "&" marks the key, "&&" is a literal ampersand, a trailing "&" marks nothing.
 constexpr std::array AccessKeyCases{
-    AccessKeyCase{"&Save options", "Alt+S"},   AccessKeyCase{"Sa&ve and close", "Alt+V"},
-    AccessKeyCase{"Save && close", ""},        AccessKeyCase{"&&Save &now", "Alt+N"},
-    AccessKeyCase{"Save&", ""},                AccessKeyCase{"No key", ""},
+    AccessKeyCase{"&Save options", "Alt+S", true}, AccessKeyCase{"Sa&ve and close", "Alt+V", true},
+    AccessKeyCase{"Save && close", "", true},      AccessKeyCase{"&&Save &now", "Alt+N", true},
+    AccessKeyCase{"Save&", "", false},             AccessKeyCase{"No key", "", false},
 };
 
 TEST_F(ControlKitTest, EveryKindOfControlTakesTheSameAccessKeyFromItsCaption)
@@ -117,9 +118,10 @@ TEST_F(ControlKitTest, EveryKindOfControlTakesTheSameAccessKeyFromItsCaption)
         const QKeySequence expected(QString::fromLatin1(c.accessKey));
         for (QAbstractButton* button : buttons)
             EXPECT_EQ(button->shortcut(), expected);
-        // A label shows its key underlined only with a buddy to give the focus to.
+        // A label shows its key underlined, and "&&" as one ampersand, only
+        // with a buddy to give the focus to.
         EXPECT_EQ(QKeySequence::mnemonic(label->text()), expected);
-        EXPECT_EQ(label->buddy(), expected.isEmpty() ? nullptr : box);
+        EXPECT_EQ(label->buddy(), c.labelNeedsBuddy ? box : nullptr);
     }
 }
 
@@ -144,6 +146,9 @@ TEST_F(ControlKitTest, ALabelGivesItsKeyToTheNextTabStopUnlessItHasABuddy)
     EXPECT_EQ(name->buddy(), nameBox);
     EXPECT_EQ(hint->buddy(), nullptr);
     EXPECT_EQ(place->buddy(), placeBox);
+    // A caption with a key given while the window is up finds its buddy at once.
+    SetCaption(hint, "&Surname first");
+    EXPECT_EQ(hint->buddy(), nameBox);
 }
 
 TEST_F(ControlKitTest, TheBusyPointerGoesOnEveryWayOut)
