@@ -4,7 +4,7 @@
 #include "record/other_records.h"
 #include "record/record_call.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCursor>
 
 namespace kw {
@@ -21,8 +21,8 @@ int32_t ListedPerson()
     return ncode;
 }
 
-BusyCursor::BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
-BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 } // namespace kw
