@@ -1,7 +1,7 @@
 #include "bench/common/generate_database.h"
 
 #include "common/globals.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

@@ -1,13 +1,16 @@
 #include "app/command_line.h"
 #include "app/frame_window.h"
 #include "app/main_window.h"
+#include "app/program_windows.h"
 #include "common/globals.h"
+#include "common/options.h"
 #include "platform/codepage.h"
 #include "platform/file_lookup.h"
 #include "platform/qt_ui.h"
 #include "platform/ui.h"
 #include "options/lang_form.h"
 #include "options/sorting_form.h"
+#include "record/options_declined.h"
 
 #include <QApplication>
 
@@ -18,6 +21,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kw::setUi(std::make_unique<kw::QtUi>());
+    kw::InstallWindowOpeners();
+    kw::OptionsFileDeclined = &kw::KeepOptionsAndReopen;
     kw::InstallSortingWindow();
     kw::ShowLanguageForm = &kw::ShowLangForm;
     kw::ProgramPath = kw::FolderText(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));

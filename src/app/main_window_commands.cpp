@@ -6,7 +6,7 @@
 #include "app/frame_window.h"
 #include "app/main_window.h"
 #include "app/window_commands.h"
-#include "app/window_openers.h"
+#include "platform/window_openers.h"
 
 #include "common/error_trap.h"
 #include "common/globals.h"

@@ -3,8 +3,6 @@
 #include "common/error_trap.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "record/access_state.h"
-#include "record/key_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -37,14 +35,6 @@ int32_t ThreeBytesToNumber(const std::string& text)
     ProcTrace trace("-ThreeBytesToNumber", ALLNEEDW);
     const auto byte = [&](std::size_t i) { return static_cast<int32_t>(static_cast<unsigned char>(text[i])); };
     return byte(0) + 256 * byte(1) + 65536 * byte(2);
-}
-
-void NumberToBinKey()
-{
-    ProcTrace trace("-NumberToBinKey", ALLNEEDW);
-    KeyText = NullCode;
-    const std::string lowFirst = NumberToBinaryCode(ncode);
-    KeyText.assign(lowFirst.rbegin(), lowFirst.rend());
 }
 
 bool IsPictureFile(std::string fileName)

@@ -11,10 +11,6 @@ namespace kw {
 // (c1 + 256 c2 + 65,536 c3). The text holds at least three bytes.
 int32_t ThreeBytesToNumber(const std::string& text);
 
-// KeyText := ncode as a 4-byte big-endian number (code 0 first); above
-// 16,000,000 four bytes of code 0, with a beep.
-void NumberToBinKey();
-
 // True when the file name ends in the extension of a picture format (".JPG",
 // ".TIF", ... in any letter case); trailing blanks are ignored.
 bool IsPictureFile(std::string fileName);

@@ -5,7 +5,6 @@
 #include "common/globals.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
-#include "record/open_close.h"
 
 namespace kw {
 

@@ -5,7 +5,6 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "platform/runtime.h"
-#include "record/access_state.h"
 
 #include <algorithm>
 #include <ctime>
@@ -244,27 +243,25 @@ void YearsOfDates()
             *date = FourDigitYear(*date);
 }
 
-void ComputeAge()
+int16_t AgeInYears(std::string_view born, std::string_view died)
 {
-    ProcTrace trace("-ComputeAge", ALLNEEDW);
-    PersonAge = 0;
-    if (PersonRec.PrincipalDate(1).isBlank() || DateFormat == 0)
-        return;
-    const DayMonthYear born = NumbersOfDate(PersonRec.PrincipalDate(1).view());
-    if (born.year == 0)
-        return;
+    if (Trim(born).empty() || DateFormat == 0)
+        return 0;
+    const DayMonthYear start = NumbersOfDate(born);
+    if (start.year == 0)
+        return 0;
 
     DayMonthYear end = Today();
-    if (!PersonRec.PrincipalDate(4).isBlank()) {
-        end = NumbersOfDate(PersonRec.PrincipalDate(4).view());
+    if (!Trim(died).empty()) {
+        end = NumbersOfDate(died);
         if (end.year == 0)
-            return;
+            return 0;
     }
 
-    int age = end.year - born.year;
-    if (born.month > end.month || (born.month == end.month && born.day > end.day))
+    int age = end.year - start.year;
+    if (start.month > end.month || (start.month == end.month && start.day > end.day))
         --age;
-    PersonAge = static_cast<int16_t>(age);
+    return static_cast<int16_t>(age);
 }
 
 void DateSortKey()

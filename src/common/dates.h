@@ -14,8 +14,6 @@
 
 namespace kw {
 
-// The age in whole years that ComputeAge last computed.
-inline int16_t PersonAge = 0;
 // Result of the date check: 1 valid, 2 month not recognised, 3 day outside
 // the month, 4 29 February outside a leap year.
 inline int16_t DateValid = 1;
@@ -65,12 +63,11 @@ void DateInWords();
 // four blanks, a blank WorkDate2 stays as it is.
 void YearsOfDates();
 
-// PersonAge := the age in whole years of the person in PersonRec, from the
-// born date (principal date 1) to the died date (principal date 4) or, when
-// that is blank, to today; one less when the birthday has not come in the end
-// year, an unknown month or day counting as 0. 0 when the born date is blank
-// or has no year, when a died date has no year, or when DateFormat is 0.
-void ComputeAge();
+// The age in whole years from the stored born date to the stored died date
+// or, when that is blank, to today; one less when the birthday has not come in
+// the end year, an unknown month or day counting as 0. 0 when the born date is
+// blank or has no year, when a died date has no year, or when DateFormat is 0.
+int16_t AgeInYears(std::string_view born, std::string_view died);
 
 // WorkDate2 := the key YYYYMMDD of the stored date in WorkDate1, "00" for an
 // unknown month or day, eight blanks without a year. A qualifier word is

@@ -1,11 +1,11 @@
 #include "common/error_trap.h"
 
-#include "dialogs/error_report_form.h"
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/options.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/window_openers.h"
 
 #include <limits>
 #include <new>
@@ -25,6 +25,16 @@ constexpr int16_t ListOp = 8;
 
 const std::string Dashes(50, '-');
 
+// The window is the program's; the trap only names it and hands it the error.
+void AskForErrorReport(int16_t errorNumber, const std::string& errorText, const std::string& fileName,
+                       const std::string& procName)
+{
+    OpenWindow(ErrorReportWindow, {.modal = true,
+                                   .inputs = {{ErrorNumberInput, std::to_string(errorNumber)},
+                                              {ErrorTextInput, errorText},
+                                              {FileNameInput, fileName},
+                                              {ProcNameInput, procName}}});
+}
 
 std::string CompletedErrorText(int16_t errorNumber, const std::string& errorText)
 {
@@ -239,7 +249,7 @@ void TraceProc(int16_t code, int16_t errorNumber, std::string& errorText, std::s
     case 3: {
         const std::string text = CompletedErrorText(errorNumber, errorText);
         if (code != 2)
-            ShowError(errorNumber, text, fileName, procName);
+            AskForErrorReport(errorNumber, text, fileName, procName);
         if (code != 1)
             LogError(errorNumber, text, fileName, procName);
         StackOperation(CutBackOp, fileName, procName);

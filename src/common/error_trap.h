@@ -54,6 +54,14 @@ inline int16_t ProgramLocation = 0;
 inline std::string FileBeingOpened;
 inline std::string CreatedFileName;
 
+// The error report window, which the trap asks for by name with the error
+// and the procedure that caught it as inputs.
+constexpr const char* ErrorReportWindow = "ErrorReportForm";
+constexpr const char* ErrorNumberInput = "ErrorNumber";
+constexpr const char* ErrorTextInput = "ErrorText";
+constexpr const char* FileNameInput = "FileName";
+constexpr const char* ProcNameInput = "ProcName";
+
 // The one entry of the error trap. Codes: 1 report and cut back, 2 log and cut
 // back, 3 both, 4 push, 5 pop, 6 cut back, 7 cut back and pop, 8 list.
 void TraceProc(int16_t code, int16_t errorNumber, std::string& errorText, std::string& fileName,

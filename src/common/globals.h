@@ -14,6 +14,11 @@ inline std::string DataPath;    // data folder used to open the database files
 inline std::string DataPathShow; // data folder as shown to the user, when it differs from DataPath
 inline std::string WorkPath;    // folder of work files: the data folder or the private work folder
 
+// 0 normal; 1 the database was opened read-only (or a write met a read-only
+// file); 2 the work folder could not be written. Side files then go to the
+// work folder.
+inline int16_t ReadOnlyState = 0;
+
 // Language file and the companion files named after it.
 inline std::string LanguageFile = "English.kww";
 inline int16_t LanguageLoaded = 0;

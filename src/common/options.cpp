@@ -1,10 +1,8 @@
 #include "common/options.h"
 
-#include "common/database_options.h"
 #include "common/error_trap.h"
 #include "common/file_utils.h"
 #include "common/globals.h"
-#include "common/main_window_view.h"
 #include "common/option_compare.h"
 #include "common/option_file.h"
 #include "common/option_read.h"
@@ -12,8 +10,6 @@
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "record/open_close.h"
-#include "record/recovery_file.h"
 
 #include <array>
 #include <exception>
@@ -78,23 +74,6 @@ void ApplyLanguageDefaults()
     }
 }
 
-// The user declined a new options file: the database is opened again with
-// the options in memory.
-void KeepOptionsAndReopen()
-{
-    OpenFiles();
-    CreateRecoveryFile();
-    ReadDatabaseOptions();
-    WorkPath = DataPath;
-    if (ReadOnlyState == 1 || ReadOnlyState == 2)
-        FindTempFolder();
-    if (MainWindowView* view = mainWindowView()) {
-        view->setControlVisible("MainMessage", -1, true);
-        view->setBusyPointer(false);
-    }
-    DoEvents();
-}
-
 // The save leaves these records as they are: the window size once the
 // options dialog may have stored it, and a screen-font record whose switch
 // holds neither of its values.
@@ -151,7 +130,8 @@ void CreateOptionsFile()
     OptionsJustCreated = OptionsJustCreatedCode;
     if (FirstStartMark == FirstStartCode &&
         ui().msgBox("Create new option file: " + ProgramPath + "KWOPTION.P6", vbYesNo) != vbYes) {
-        KeepOptionsAndReopen();
+        if (OptionsFileDeclined)
+            OptionsFileDeclined();
         return;
     }
     FirstStartMark = FirstStartCode;

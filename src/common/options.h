@@ -269,7 +269,10 @@ void ReadOptions();
 // Writes every option held in memory to KWOPTION.P6 in one piece; DataPath := StoredDataPath.
 void SaveOptions();
 // Gives every option its default, replaces KWOPTION.P6 by a file of them and reads it back. A second
-// creation in one run asks first.
+// creation in one run asks first; declined, it runs OptionsFileDeclined.
 void CreateOptionsFile();
+// What a declined second options file does: the program opens the database again with the options in
+// memory (KeepOptionsAndReopen, installed at start). The options engine opens no database itself.
+inline void (*OptionsFileDeclined)() = nullptr;
 
 } // namespace kw

@@ -111,11 +111,4 @@ inline std::function<void()> SortWindowOpener;
 // The result of the last numbered job that ended (XSorting back to 0).
 inline SortResult SortJobResult;
 
-// The callers' side of a numbered job: sets XSorting to the job, shows the
-// sort window and lets window events run while XSorting still holds the job.
-// Without an installed window the job runs at once with its messages but no
-// progress window. Returns the job's result; StopFlag is 999 after a Cancel.
-// A job asked for while another runs is refused with a beep (Failed).
-SortResult RunSortJob(int16_t job);
-
 } // namespace kw

@@ -10,6 +10,7 @@
 #include "platform/printer_device.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/window_openers.h"
 #include "platform/window_registry.h"
 #include "record/access_state.h"
 
@@ -30,7 +31,7 @@ namespace kw {
 
 namespace {
 
-constexpr const char* FormName = "ErrorReportForm";
+constexpr const char* FormName = ErrorReportWindow;
 constexpr char CR = '\r';
 constexpr const char* Mark = ">>";
 
@@ -378,6 +379,12 @@ void ShowError(int16_t errorNumber, const std::string& errorText, const std::str
     ReportOpen = false;
     if (errorNumber == 482)
         windows().unload("printing");
+}
+
+void ShowErrorReport(const ShowRequest& request)
+{
+    ShowError(static_cast<int16_t>(std::stoi(request.input(ErrorNumberInput))), request.input(ErrorTextInput),
+              request.input(FileNameInput), request.input(ProcNameInput));
 }
 
 } // namespace kw

@@ -26,6 +26,11 @@ inline bool ReportOpen = false;
 void ShowError(int16_t errorNumber, const std::string& errorText, const std::string& fileName,
                const std::string& procName);
 
+struct ShowRequest;
+
+// The opener of the error report: ShowError with the request's inputs.
+void ShowErrorReport(const ShowRequest& request);
+
 class ErrorReportForm : public QDialog {
     Q_OBJECT
 public:

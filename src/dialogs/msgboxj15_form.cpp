@@ -6,6 +6,8 @@
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/printer_device.h"
+#include "platform/ui.h"
+#include "platform/window_openers.h"
 #include "platform/window_registry.h"
 #include "dialogs/message_box_form.h"
 
@@ -131,5 +133,11 @@ void msgboxj15FRM::QuitCMD_Click()
 }
 
 void msgboxj15FRM::reject() { ContinueCMD_Click(); }
+
+void ShowMsgboxj15(const ShowRequest&)
+{
+    msgboxj15FRM explanation;
+    ui().showModal(explanation);
+}
 
 } // namespace kw

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace kw {
 
+struct ShowRequest;
+
 class msgboxj15FRM : public QDialog {
     Q_OBJECT
 public:
@@ -38,5 +40,8 @@ private:
     void createControls();
     void connectEvents();
 };
+
+// The opener of the box: shown modal, over whatever window is active.
+void ShowMsgboxj15(const ShowRequest& request);
 
 } // namespace kw

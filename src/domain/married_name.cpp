@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

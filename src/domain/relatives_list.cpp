@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "domain/married_name.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
-#include "common/sort_jobs.h"
+#include "domain/sort_jobs.h"
 #include "platform/kw_error.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

@@ -2,7 +2,7 @@
 
 #include "common/error_trap.h"
 #include "common/globals.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/text_positions.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"

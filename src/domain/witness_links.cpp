@@ -2,7 +2,7 @@
 
 #include "common/error_trap.h"
 #include "common/globals.h"
-#include "common/sort_workfile.h"
+#include "domain/sort_jobs.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/access_state.h"

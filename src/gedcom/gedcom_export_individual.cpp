@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/event_names.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "domain/name_split.h"
 #include "common/options.h"
 #include "gedcom/gedcom_export_dates.h"

@@ -14,6 +14,7 @@
 #include "record/next_numbers.h"
 #include "record/other_records.h"
 #include "record/parent_relations.h"
+#include "record/person_age.h"
 #include "record/person_records.h"
 
 #include <QDate>

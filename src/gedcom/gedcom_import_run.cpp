@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "gedcom/gedcom_import_charset.h"
 #include "gedcom/gedcom_import_tags.h"

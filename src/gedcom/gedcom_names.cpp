@@ -4,7 +4,7 @@
 
 #include "common/error_trap.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/text_positions.h"
 #include "gedcom/gedcom_import_tags.h"
 #include "gedcom/gedcom_individual.h"

@@ -18,7 +18,7 @@
 #include "record/record_call.h"
 #include "record/record_clear.h"
 #include "record/record_ops.h"
-#include "gedcom/msgboxj12_form.h"
+#include "platform/window_openers.h"
 
 #include <array>
 #include <map>
@@ -95,9 +95,8 @@ void ShowMissingSource(std::string_view id)
 {
     if (MissingSourceQuiet == 1)
         return;
-    InputPrompt = MSG[6135] + " " + std::string(id) + "\r" + MSG[6136] + " " + MSG[6137];
-    msgboxj12FRM box;
-    ui().showModal(box);
+    const std::string prompt = MSG[6135] + " " + std::string(id) + "\r" + MSG[6136] + " " + MSG[6137];
+    OpenWindow("msgboxj12FRM", {.modal = true, .inputs = {{"Prompt", prompt}}});
 }
 
 void Stamp(FieldRef added, FieldRef addedHow, FieldRef changed, FieldRef changedHow, const char* changedCode)

@@ -4,7 +4,10 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "gedcom/gedcom_import_run.h"
+#include "platform/codepage.h"
 #include "platform/control_kit.h"
+#include "platform/ui.h"
+#include "platform/window_openers.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -68,6 +71,13 @@ void msgboxj12FRM::ContinueCMD_Click()
         SignalCode = 2;
         done(Accepted);
     });
+}
+
+void ShowMsgboxj12(const ShowRequest& request)
+{
+    InputPrompt = request.input("Prompt");
+    msgboxj12FRM box;
+    ui().showModal(box);
 }
 
 } // namespace kw

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace kw {
 
+struct ShowRequest;
+
 class msgboxj12FRM : public MessageBoxForm {
     Q_OBJECT
 public:
@@ -28,5 +30,9 @@ private:
     void createControls();
     void connectEvents();
 };
+
+// The opener of the box: shown modal, its text the request's "Prompt" input
+// (kept in InputPrompt, where the box reads it).
+void ShowMsgboxj12(const ShowRequest& request);
 
 } // namespace kw

@@ -5,7 +5,7 @@
 #include "common/globals.h"
 #include "common/language_file.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/codepage.h"
 #include "platform/control_kit.h"

@@ -2,7 +2,8 @@
 
 #include "common/globals.h"
 #include "common/messages.h"
-#include "common/sort_jobs.h"
+#include "domain/sort_jobs.h"
+#include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"

@@ -8,10 +8,10 @@
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/window_openers.h"
 #include "record/access_state.h"
 #include "record/file_specs.h"
 #include "record/open_close.h"
-#include "dialogs/msgboxj15_form.h"
 
 #include <algorithm>
 #include <string_view>
@@ -168,8 +168,7 @@ void ExplainRefusedFolder()
         ShowFolderNameFault(DataPath);
         return;
     }
-    msgboxj15FRM explanation;
-    ui().showModal(explanation);
+    OpenWindow("msgboxj15FRM", {.modal = true});
 }
 
 } // namespace

@@ -89,4 +89,12 @@ std::string NumberToBinaryCode(const int32_t& number)
     return code;
 }
 
+void NumberToBinKey()
+{
+    ProcTrace trace("-NumberToBinKey", ALLNEEDW);
+    KeyText = NullCode;
+    const std::string lowFirst = NumberToBinaryCode(ncode);
+    KeyText.assign(lowFirst.rbegin(), lowFirst.rend());
+}
+
 } // namespace kw

@@ -23,5 +23,8 @@ void NumberToOldKey();
 // The number's three low bytes, low byte first, then code 0; NullCode (and a
 // beep) above 16,000,000.
 std::string NumberToBinaryCode(const int32_t& number);
+// KeyText := ncode as a 4-byte big-endian number (code 0 first); above
+// 16,000,000 four bytes of code 0, with a beep.
+void NumberToBinKey();
 
 } // namespace kw

@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <string>
 
-namespace kw {
+#include "common/globals.h" // ReadOnlyState
 
-// 0 normal; 1 the database was opened read-only (or a write met a read-only
-// file); 2 the work folder could not be written.
-inline int16_t ReadOnlyState = 0;
+namespace kw {
 
 // True from an opening of all nine files until CloseFiles. An opening in
 // which any file failed leaves no file open and this false; callers test it

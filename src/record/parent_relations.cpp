@@ -11,6 +11,7 @@
 #include "record/key_texts.h"
 #include "record/marriage_records.h"
 #include "record/other_records.h"
+#include "record/person_age.h"
 #include "record/person_records.h"
 #include "record/record_ops.h"
 

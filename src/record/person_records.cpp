@@ -1,7 +1,7 @@
 #include "record/person_records.h"
 
 #include "common/error_trap.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"

@@ -16,7 +16,7 @@
 #include "platform/window_registry.h"
 #include "record/access_state.h"
 #include "record/person_records.h"
-#include "select/select_lines.h"
+#include "select/select_form_lines.h"
 #include "select/select_person_file.h"
 
 #include <QApplication>

@@ -21,7 +21,7 @@
 // searches), select_fill.cpp (list lines, fills and alternate names) and
 // select_details.cpp (the details panel).
 
-#include "select/select_lines.h"
+#include "select/select_form_lines.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "common/language_file.h"
 #include "common/main_window_view.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/file_lookup.h"

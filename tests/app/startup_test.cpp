@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/start_geometry.h"
-#include "app/window_openers.h"
+#include "platform/window_openers.h"
 #include "common/custom_wording.h"
 #include "common/event_names.h"
 #include "common/globals.h"

@@ -41,7 +41,6 @@ protected:
         for (int month = 0; month < 12; ++month)
             ShortWords[121 + month] = words[month];
         LanguageFile = "English.kww";
-        PersonRec.clear();
     }
     ~DatesTest() override
     {
@@ -54,14 +53,7 @@ protected:
         LanguageFile = savedLanguage_;
     }
 
-    static int16_t Age(const std::string& born, const std::string& died)
-    {
-        PersonRec.PrincipalDate(1) = born;
-        PersonRec.PrincipalDate(4) = died;
-        PersonAge = -1;
-        ComputeAge();
-        return PersonAge;
-    }
+    static int16_t Age(const std::string& born, const std::string& died) { return AgeInYears(born, died); }
 
     static std::string Normalized(const std::string& typed)
     {

@@ -2,8 +2,10 @@
 // Reads the error report window as the user sees it and closes it, for tests
 // of code that reports errors.
 
+#include "common/error_trap.h"
 #include "dialogs/error_report_form.h"
 #include "platform/codepage.h"
+#include "platform/window_openers.h"
 #include "support/scripted_ui.h"
 
 #include <QLabel>
@@ -14,6 +16,12 @@
 #include <vector>
 
 namespace kw::test {
+
+// While it lives, the error trap shows the real error report window, as in the
+// program.
+struct ScopedErrorReportWindow {
+    ScopedWindowOpener opener{ErrorReportWindow, ShowErrorReport};
+};
 
 struct ReportSeen {
     std::string number;

@@ -46,6 +46,7 @@ protected:
     }
 
     test::ScopedScriptedUi ui;
+    test::ScopedErrorReportWindow reportWindow;
 };
 
 TEST_F(ErrorTrap, EntryTextJoinsKindFileAndName)

@@ -6,6 +6,7 @@
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "record/open_close.h"
+#include "record/options_declined.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -655,7 +656,9 @@ TEST(OptionsCreation, DecliningASecondCreationKeepsTheFileAndReopensTheDatabase)
     CloseFiles();
     FirstStartMark = FirstStartCode;
     ui->answerMsgBox(vbNo);
+    OptionsFileDeclined = &KeepOptionsAndReopen;
     CreateOptionsFile();
+    OptionsFileDeclined = nullptr;
     // Only the opening's own records of the data folder were added.
     const std::string after = FileBytes(database.program() / "KWOPTION.P6");
     EXPECT_EQ(after.substr(0, 100), shortFile);

@@ -1,7 +1,7 @@
 #include "domain/name_split.h"
 
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

@@ -10,6 +10,7 @@
 #include "gedcom/gedcom_passed_over.h"
 #include "gedcom/gedcom_witness_pass.h"
 #include "platform/runtime.h"
+#include "platform/window_openers.h"
 #include "record/access_state.h"
 #include "record/locations.h"
 #include "record/next_numbers.h"
@@ -543,14 +544,14 @@ TEST_F(IndividualImportTest, AfterTheGedcomTagLineAnOccupationUnderAnEventIsTheP
 
 TEST_F(IndividualImportTest, CitationsAndNotesUnderNamesAndEventsAreRead)
 {
-    test::EnsureApp();
     // The file holds no source records: each citation tells of its missing source.
-    for (int box = 0; box < 2; ++box)
-        ui_->answerModal([](QDialog&) { return 0; });
+    int missingSourceBoxes = 0;
+    ScopedWindowOpener box("msgboxj12FRM", [&](const ShowRequest&) { ++missingSourceBoxes; });
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 NAME Ann /Lee/", "2 SOUR @S1@", "3 PAGE 12", "2 NICK Annie", "1 BIRT",
                       "2 DATE 1900", "2 NOTE Born at home", "3 CONT early", "2 SOUR @S1@", "3 PAGE 3",
                       "2 SOUR Parish book", "3 CONT page 2"}),
               GedcomImportResult::Completed);
+    EXPECT_EQ(missingSourceBoxes, 2);
     // The nickname and the note link of the birth.
     EXPECT_EQ(Others().size(), 2u);
     // The text of a source without a record is not kept, and not logged either.

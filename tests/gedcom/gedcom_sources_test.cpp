@@ -22,7 +22,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
-#include "gedcom/msgboxj12_form.h"
+#include "platform/window_openers.h"
 
 #include <gtest/gtest.h>
 
@@ -311,11 +311,12 @@ TEST_F(SourceImportTest, EqualRepositoriesAreStoredOnceAndAMissingOneIsLogged)
 TEST_F(SourceImportTest, MissingSourceIsNotedUntilTheUserStopsTheNotices)
 {
     int shown = 0;
-    ui_->answerModal([&](QDialog& d) {
+    // The box's "only one notice" answer.
+    ScopedWindowOpener box("msgboxj12FRM", [&](const ShowRequest& request) {
         ++shown;
-        EXPECT_NE(InputPrompt.find("S7"), std::string::npos);
-        static_cast<msgboxj12FRM&>(d).OnlyOneCMD_Click();
-        return 0;
+        EXPECT_TRUE(request.modal);
+        EXPECT_NE(request.input("Prompt").find("S7"), std::string::npos);
+        MissingSourceQuiet = 1;
     });
     ASSERT_EQ(Import({"0 @I1@ INDI", "1 SOUR @S7@", "2 PAGE 3", "1 SOUR @S8@"}), GedcomImportResult::Completed);
     EXPECT_EQ(shown, 1);

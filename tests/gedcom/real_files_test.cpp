@@ -20,6 +20,7 @@
 #include "record/record_ops.h"
 #include "record/recovery_file.h"
 #include "gedcom/msgboxj12_form.h"
+#include "platform/window_openers.h"
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
@@ -240,6 +241,7 @@ class BrokenFileTest : public RealFileTest, public ::testing::WithParamInterface
 TEST_P(BrokenFileTest, ImportsWhatItCanAndLogsTheRest)
 {
     const BrokenFile& broken = GetParam();
+    ScopedWindowOpener missingSourceBox("msgboxj12FRM", ShowMsgboxj12);
     for (int n = 0; n < broken.missingSources; ++n) {
         ui->answerModal([](QDialog& dialog) {
             auto* box = dynamic_cast<msgboxj12FRM*>(&dialog);

@@ -4,7 +4,7 @@
 #include "common/globals.h"
 #include "common/language_fixture.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options_fixture.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"

@@ -3,7 +3,7 @@
 #include "common/error_trap.h"
 #include "common/globals.h"
 #include "common/messages.h"
-#include "common/sort_jobs.h"
+#include "domain/sort_jobs.h"
 #include "platform/codepage.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"

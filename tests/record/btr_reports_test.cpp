@@ -9,7 +9,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
-#include "dialogs/msgboxj15_form.h"
+#include "platform/window_openers.h"
 
 #include <gtest/gtest.h>
 
@@ -210,16 +210,12 @@ TEST_F(BtrHelpTest, Status35NamesAnAccentedFolderInsteadOfTheExplanation)
 
 TEST_F(BtrHelpTest, Status35WithAPlainFolderOpensTheExplanationWindow)
 {
-    test::EnsureApp();
     writeLanguageFile(2224);
     DataPath = "/home/rene/\x80" "data/"; // code 128 itself is no accent
     BtrStatus = B_DIRECTORY_INVALID;
     test::ScopedScriptedUi ui;
     bool shown = false;
-    ui->answerModal([&](QDialog& dialog) {
-        shown = dynamic_cast<msgboxj15FRM*>(&dialog) != nullptr;
-        return 0;
-    });
+    ScopedWindowOpener explanation("msgboxj15FRM", [&](const ShowRequest& request) { shown = request.modal; });
     BtrHelp();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(ui->messages.empty());

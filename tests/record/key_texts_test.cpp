@@ -114,5 +114,30 @@ TEST(KeyTexts, NumberToBinaryCodeBeepsAboveSixteenMillion)
     EXPECT_EQ(number, 16000001);
 }
 
+TEST(KeyTexts, NumberToBinKeyWritesTheNumberBigEndianInFourBytes)
+{
+    test::ScopedScriptedUi ui;
+    struct Case {
+        int32_t number;
+        std::string key;
+        int beeps;
+    };
+    const Case cases[] = {
+        {0, std::string("\x00\x00\x00\x00", 4), 0},
+        {1, std::string("\x00\x00\x00\x01", 4), 0},
+        {256, std::string("\x00\x00\x01\x00", 4), 0},
+        {16'000'000, std::string("\x00\xF4\x24\x00", 4), 0},
+        {16'000'001, std::string("\x00\x00\x00\x00", 4), 1},
+    };
+    for (const Case& c : cases) {
+        ui->beeps = 0;
+        ncode = c.number;
+        KeyText = "old";
+        NumberToBinKey();
+        EXPECT_EQ(KeyText, c.key) << c.number;
+        EXPECT_EQ(ui->beeps, c.beeps) << c.number;
+    }
+}
+
 } // namespace
 } // namespace kw

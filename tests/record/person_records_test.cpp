@@ -1,6 +1,6 @@
 #include "record/person_records.h"
 
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"

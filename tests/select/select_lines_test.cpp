@@ -1,4 +1,4 @@
-#include "select/select_lines.h"
+#include "select/select_form_lines.h"
 
 #include "common/options.h"
 

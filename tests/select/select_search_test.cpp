@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "record/person_records.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"

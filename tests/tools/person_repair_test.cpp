@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/runtime.h"

@@ -5,7 +5,7 @@
 #include "select/select_form.h"
 
 #include "common/error_trap.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "domain/name_split.h"
 #include "common/options.h"
 #include "platform/btrieve.h"
@@ -19,7 +19,7 @@
 #include "record/person_records.h"
 #include "record/record_call.h"
 #include "record/record_ops.h"
-#include "select/select_lines.h"
+#include "select/select_form_lines.h"
 #include "select/select_person_file.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "common/sort_jobs.h"
+#include "domain/sort_jobs.h"
 
 #include <stdexcept>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 
 #include "common/messages.h"
 #include "common/error_trap.h"

@@ -8,7 +8,7 @@
 #include "common/error_trap.h"
 #include "common/event_names.h"
 #include "common/messages.h"
-#include "domain/name_forms.h"
+#include "record/name_forms.h"
 #include "common/options.h"
 #include "platform/picture_box.h"
 #include "platform/runtime.h"
@@ -19,7 +19,7 @@
 #include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/record_ops.h"
-#include "select/select_lines.h"
+#include "select/select_form_lines.h"
 
 #include <QPushButton>
 

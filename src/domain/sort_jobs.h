@@ -29,4 +29,11 @@ constexpr std::size_t RelativesLineLength = 238;
 // KWRelate.txt. At the end SortJobResult holds the result and XSorting is 0.
 SortResult RunNumberedSortJob(SortProgress* progress);
 
+// The callers' side of a numbered job: sets XSorting to the job, shows the
+// sort window and lets window events run while XSorting still holds the job.
+// Without an installed window the job runs at once with its messages but no
+// progress window. Returns the job's result; StopFlag is 999 after a Cancel.
+// A job asked for while another runs is refused with a beep (Failed).
+SortResult RunSortJob(int16_t job);
+
 } // namespace kw
