@@ -14,7 +14,8 @@
 
 namespace kw {
 
-// The globals of the date services, in one struct so that they go back to their start values in one assignment.
+// The globals of the date services, in one struct so that they go back to their start
+// values in one assignment.
 struct DateServiceState {
     // The age in whole years that ComputeAge last computed.
     int16_t PersonAge = 0;

@@ -8,7 +8,8 @@
 
 namespace kw {
 
-// The program's shared globals, in one struct so that they go back to their start values in one assignment.
+// The program's shared globals, in one struct so that they go back to their start
+// values in one assignment.
 struct ProgramState {
     // Folders, each kept as text with a trailing separator.
     std::string ProgramPath; // program folder: language, option and side files

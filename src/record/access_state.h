@@ -101,7 +101,8 @@ KW_SECOND_SET_FILES(KW_SECOND_SET_NAMES)
 
 // ---- Shared globals (one each; both sets share them) ----------------------------
 
-// The globals of the calls, in one struct so that they go back to their start values in one assignment.
+// The globals of the calls, in one struct so that they go back to their start values in
+// one assignment.
 struct RecordCallState {
     // Status of the last record-manager call: 0 success, 4 key value not found,
     // 5 duplicate key value, 9 end of file; anything else is a failure.

@@ -35,7 +35,8 @@ std::string CitationOwnerKey(char citedKind, int32_t citedNumber, const std::str
 
 // ---- Inputs of the builders ----------------------------------------------------------
 
-// The inputs of the builders, in one struct so that they go back to their start values in one assignment.
+// The inputs of the builders, in one struct so that they go back to their start values
+// in one assignment.
 struct CitationListInputState {
     // Cited kind for ListCitations and ListCitationsSubKind.
     std::string CitationOwnerKind;
@@ -67,7 +68,8 @@ inline auto& NoteLocationNumber = CitationListInputs.NoteLocationNumber;
 constexpr int ListEntries = 200;
 constexpr int MaxListed = 99;
 
-// The lists the builders fill, in one struct so that they go back to their start values in one assignment.
+// The lists the builders fill, in one struct so that they go back to their start values
+// in one assignment.
 struct CitationListOutputState {
     std::array<int32_t, ListEntries> CitationList{};
     // Note links of an event, a fact or a name, with their print-where codes.

@@ -19,7 +19,8 @@
 
 namespace kw {
 
-// What the event readers read and find, in one struct so that they go back to their start values in one assignment.
+// What the event readers read and find, in one struct so that they go back to their
+// start values in one assignment.
 struct EventReaderState {
     // The second-database person of ZReadPersonEvents and ZReadBirthDates.
     int32_t ZPersonNumber = 0;

@@ -14,7 +14,8 @@
 
 namespace kw {
 
-// The marriage and child lists and the sequence results, in one struct so that they go back to their start values in one assignment.
+// The marriage and child lists and the sequence results, in one struct so that they go
+// back to their start values in one assignment.
 struct MarriageListState {
     // Entry n (1..1001) is the marriage in which the person has sequence n, as a
     // 7-character key text; blank: none. The list builders and ClearPersonRecord

@@ -12,7 +12,8 @@ namespace kw {
 // FindNextNumbers has read it again.
 constexpr int32_t NextNumberUnknown = 0;
 
-// The next free number of each file, in one struct so that all go back to 1 in one assignment.
+// The next free number of each file, in one struct so that all go back to 1 in one
+// assignment.
 struct NextNumberState {
     int32_t NCODEMAX = 1;           // KWPERSON.DT6
     int32_t nmarrmax = 1;           // KWMARR.DT6

@@ -51,7 +51,8 @@ public:
 
 // ---- The working record and the inputs of SaveMessage and AddMessage -----------------
 
-// The working note and its owner, in one struct so that they go back to their start values in one assignment.
+// The working note and its owner, in one struct so that they go back to their start
+// values in one assignment.
 struct NoteWorkState {
     MessageHeaderRecord MessageHeader;
     std::string MessageText;

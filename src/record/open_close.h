@@ -10,7 +10,8 @@
 
 namespace kw {
 
-// What an opening sets, in one struct so that it goes back to its start values in one assignment.
+// What an opening sets, in one struct so that it goes back to its start values in one
+// assignment.
 struct OpeningState {
     // 0 normal; 1 the database was opened read-only (or a write met a read-only
     // file); 2 the work folder could not be written.

@@ -99,7 +99,8 @@ constexpr int MaxAltNames = 100;
 constexpr int MaxTextFiles = 100;
 constexpr int MaxPictures = 999;
 
-// The lists of a person's alternate names, text files and pictures, in one struct so that they go back to their start values in one assignment.
+// The lists of a person's alternate names, text files and pictures, in one struct so
+// that they go back to their start values in one assignment.
 struct OtherListState {
     // ListAltNames: names (without trailing blanks), print-where codes, name
     // types and record numbers of the alternate names of PersonNumber, 1 to 100.

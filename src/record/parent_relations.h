@@ -13,7 +13,8 @@
 
 namespace kw {
 
-// The inputs and results of the relation word and the living test, in one struct so that they go back to their start values in one assignment.
+// The inputs and results of the relation word and the living test, in one struct so
+// that they go back to their start values in one assignment.
 struct RelationTestState {
     // In: the parent family (marriage number) whose relation is wanted; only
     // parent families 1 and 2 of PersonRec are looked at.

@@ -28,7 +28,8 @@ public:
 };
 static_assert(FieldsCoverRecord(RecoveryRecord::Fields, RecoveryRecord::Size));
 
-// The recovery file's marks, in one struct so that they go back to their start values in one assignment.
+// The recovery file's marks, in one struct so that they go back to their start values
+// in one assignment.
 struct RecoveryFileState {
     // 1 while the recovery file of the open database is open and may be written.
     int16_t RecoveryFileOpen = 0;

@@ -24,6 +24,13 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override { restore(); }
 
 private:
+    // By layer, each module's state struct or its own globals.
+    void keepCommon();
+    void keepRecordLayer();
+    void keepDomain();
+    void keepGedcom();
+    void keepWindows();
+
     template <class State>
     void keep(State& state)
     {
