@@ -18,12 +18,12 @@ class ProgramStateGuard : public ::testing::EmptyTestEventListener {
 public:
     ProgramStateGuard();
 
-    // Puts back the state of the program's start.
-    void restore() const;
-
     void OnTestStart(const ::testing::TestInfo&) override { restore(); }
 
 private:
+    // Puts back the state of the program's start.
+    void restore() const;
+
     // By layer, each module's state struct or its own globals.
     void keepCommon();
     void keepRecordLayer();
