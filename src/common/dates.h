@@ -14,12 +14,23 @@
 
 namespace kw {
 
-// Result of the date check: 1 valid, 2 month not recognised, 3 day outside
-// the month, 4 29 February outside a leap year.
-inline int16_t DateValid = 1;
-// In and out of YearsOfDates and DateSortKey.
-inline std::string WorkDate1;
-inline std::string WorkDate2;
+// The globals of the date services, in one struct so that they go back to their start
+// values in one assignment.
+struct DateServiceState {
+    // Result of the date check: 1 valid, 2 month not recognised, 3 day outside
+    // the month, 4 29 February outside a leap year.
+    int16_t DateValid = 1;
+    // In and out of YearsOfDates and DateSortKey.
+    std::string WorkDate1;
+    std::string WorkDate2;
+};
+
+inline DateServiceState DateServices;
+
+// The historic names.
+inline auto& DateValid = DateServices.DateValid;
+inline auto& WorkDate1 = DateServices.WorkDate1;
+inline auto& WorkDate2 = DateServices.WorkDate2;
 
 // The parts of a stored date, as texts in the date's own characters; blank
 // where not found.

@@ -40,25 +40,41 @@ enum EventTypeNumber : int32_t {
     CommonLaw = 920,
 };
 
-// Names of event types, entries 0 to 1,000, indexed by the type number stored
-// in event records and in the type code of facts.
-inline std::vector<std::string> EventName(1001);
-// Names of the alternate-name types, entries 0 to 100 (1 to 95 in use).
-inline std::vector<std::string> AltNameType(101);
-// Words put before a place name, entries 0 to 8 (1 "in", 2 "on", 3 "near",
-// 4 "from", 5 "at", 6 "to" in English).
-inline std::vector<std::string> PlaceWord(9);
+// The event names and the lists of custom events, in one struct so that they go back to
+// their start values in one assignment.
+struct EventNameTableState {
+    // Names of event types, entries 0 to 1,000, indexed by the type number stored
+    // in event records and in the type code of facts.
+    std::vector<std::string> EventName = std::vector<std::string>(1001);
+    // Names of the alternate-name types, entries 0 to 100 (1 to 95 in use).
+    std::vector<std::string> AltNameType = std::vector<std::string>(101);
+    // Words put before a place name, entries 0 to 8 (1 "in", 2 "on", 3 "near",
+    // 4 "from", 5 "at", 6 "to" in English).
+    std::vector<std::string> PlaceWord = std::vector<std::string>(9);
 
-// 1 when the event type of that number is offered in the edit screen's event
-// lists, entries 0 to 1,000.
-inline std::vector<int16_t> EventShown(1001);
+    // 1 when the event type of that number is offered in the edit screen's event
+    // lists, entries 0 to 1,000.
+    std::vector<int16_t> EventShown = std::vector<int16_t>(1001);
 
-// The custom events in the order they were loaded: their event numbers in
-// entries 1 to the count.
-inline int16_t CustomEventCount = 0;
-inline std::vector<int16_t> CustomEventList(201);       // 1..200
-inline int16_t FamilyCustomEventCount = 0;
-inline std::vector<int16_t> FamilyCustomEventList(101); // 1..100
+    // The custom events in the order they were loaded: their event numbers in
+    // entries 1 to the count.
+    int16_t CustomEventCount = 0;
+    std::vector<int16_t> CustomEventList = std::vector<int16_t>(201);       // 1..200
+    int16_t FamilyCustomEventCount = 0;
+    std::vector<int16_t> FamilyCustomEventList = std::vector<int16_t>(101); // 1..100
+};
+
+inline EventNameTableState EventNameTables;
+
+// The historic names.
+inline auto& EventName = EventNameTables.EventName;
+inline auto& AltNameType = EventNameTables.AltNameType;
+inline auto& PlaceWord = EventNameTables.PlaceWord;
+inline auto& EventShown = EventNameTables.EventShown;
+inline auto& CustomEventCount = EventNameTables.CustomEventCount;
+inline auto& CustomEventList = EventNameTables.CustomEventList;
+inline auto& FamilyCustomEventCount = EventNameTables.FamilyCustomEventCount;
+inline auto& FamilyCustomEventList = EventNameTables.FamilyCustomEventList;
 
 // The divider between the groups of the event-type list.
 inline const std::string EventDivider = "-------------------";

@@ -14,12 +14,25 @@
 
 namespace kw {
 
-inline int16_t FontSlot = 0;
-// The screen font that slots 4 and 5 hold; bold and italic are on when not 0.
-inline std::string SFontName;
-inline int16_t SFontSize = 0;
-inline int16_t SFontBold = 0;
-inline int16_t SFontItalic = 0;
+// The slot and screen font of GetFont and SaveFont, in one struct so that they go back
+// to their start values in one assignment.
+struct ReportFontChoiceState {
+    int16_t FontSlot = 0;
+    // The screen font that slots 4 and 5 hold; bold and italic are on when not 0.
+    std::string SFontName;
+    int16_t SFontSize = 0;
+    int16_t SFontBold = 0;
+    int16_t SFontItalic = 0;
+};
+
+inline ReportFontChoiceState ReportFontChoice;
+
+// The historic names.
+inline auto& FontSlot = ReportFontChoice.FontSlot;
+inline auto& SFontName = ReportFontChoice.SFontName;
+inline auto& SFontSize = ReportFontChoice.SFontSize;
+inline auto& SFontBold = ReportFontChoice.SFontBold;
+inline auto& SFontItalic = ReportFontChoice.SFontItalic;
 
 // True when the font family can be used on this system.
 bool FontIsInstalled(const std::string& name);

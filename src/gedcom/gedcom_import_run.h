@@ -35,30 +35,49 @@ namespace kw {
 
 // ---- What the import window and its pre-scan hand to the run ----------------
 
-// Character set of the file: 0 Windows, 1 ANSEL, 2 IBM PC (DOS), 3 UTF-8.
-inline int16_t GedCharSetChoice = 0;
-// 1 when dates in the file carry English month names that the language does not use.
-inline int16_t ConvertEnglishDates = 0;
-// 1: persons take the numbers written in their GEDCOM ids (empty database only).
-inline int16_t KeepGedcomNumbers = 0;
-// 1 when the file has "2 _MREL" or "2 _FREL" lines.
-inline int16_t HasChildRelationTags = 0;
-// Lines below level 0 with the tag FAMC, and with the tag CHIL.
-inline int32_t FamcCount = 0;
-inline int32_t ChilCount = 0;
-// 1 when the file has level-0 source records, and repository records before any source.
-inline int16_t HasSourceRecords = 0;
-inline int16_t HasRepoRecords = 0;
-// 0 undecided, 1 note records follow the line that points to them, 2 they stand elsewhere.
-inline int16_t NoteRecordMode = 0;
-// 0 no level-0 object records, 1 the header names a program that writes them
-// before use, 2 the file has them.
-inline int16_t ObjectFileMode = 0;
-// Option codes shared by the GEDCOM import and export windows (entries 1..60).
-// The run reads 1 and 3 (22: pictures and media), 10 (21: notes as internal
-// texts), 12 (18 skips the source records), 23 (1: a blank before a CONC
-// continuation) and 25 (1: person flag lines are imported).
-inline std::array<int16_t, 61> GedOptions{};
+// In one struct, so that they go back to their start values in one assignment.
+struct GedcomRunInputState {
+    // Character set of the file: 0 Windows, 1 ANSEL, 2 IBM PC (DOS), 3 UTF-8.
+    int16_t GedCharSetChoice = 0;
+    // 1 when dates in the file carry English month names that the language does not use.
+    int16_t ConvertEnglishDates = 0;
+    // 1: persons take the numbers written in their GEDCOM ids (empty database only).
+    int16_t KeepGedcomNumbers = 0;
+    // 1 when the file has "2 _MREL" or "2 _FREL" lines.
+    int16_t HasChildRelationTags = 0;
+    // Lines below level 0 with the tag FAMC, and with the tag CHIL.
+    int32_t FamcCount = 0;
+    int32_t ChilCount = 0;
+    // 1 when the file has level-0 source records, and repository records before any source.
+    int16_t HasSourceRecords = 0;
+    int16_t HasRepoRecords = 0;
+    // 0 undecided, 1 note records follow the line that points to them, 2 they stand elsewhere.
+    int16_t NoteRecordMode = 0;
+    // 0 no level-0 object records, 1 the header names a program that writes them
+    // before use, 2 the file has them.
+    int16_t ObjectFileMode = 0;
+    // Option codes shared by the GEDCOM import and export windows (entries 1..60).
+    // The run reads 1 and 3 (22: pictures and media), 10 (21: notes as internal
+    // texts), 12 (18 skips the source records), 23 (1: a blank before a CONC
+    // continuation) and 25 (1: person flag lines are imported).
+    std::array<int16_t, 61> GedOptions{};
+};
+
+inline GedcomRunInputState GedcomRunInputs;
+
+// The historic names.
+inline auto& GedCharSetChoice = GedcomRunInputs.GedCharSetChoice;
+inline auto& ConvertEnglishDates = GedcomRunInputs.ConvertEnglishDates;
+inline auto& KeepGedcomNumbers = GedcomRunInputs.KeepGedcomNumbers;
+inline auto& HasChildRelationTags = GedcomRunInputs.HasChildRelationTags;
+inline auto& FamcCount = GedcomRunInputs.FamcCount;
+inline auto& ChilCount = GedcomRunInputs.ChilCount;
+inline auto& HasSourceRecords = GedcomRunInputs.HasSourceRecords;
+inline auto& HasRepoRecords = GedcomRunInputs.HasRepoRecords;
+inline auto& NoteRecordMode = GedcomRunInputs.NoteRecordMode;
+inline auto& ObjectFileMode = GedcomRunInputs.ObjectFileMode;
+inline auto& GedOptions = GedcomRunInputs.GedOptions;
+
 // GedOptions as the import window sets them when no options were saved.
 void SetDefaultImportOptions();
 // 1 when the progress value is counted in hundreds.

@@ -101,29 +101,50 @@ KW_SECOND_SET_FILES(KW_SECOND_SET_NAMES)
 
 // ---- Shared globals (one each; both sets share them) ----------------------------
 
-// Status of the last record-manager call: 0 success, 4 key value not found,
-// 5 duplicate key value, 9 end of file; anything else is a failure.
-inline int16_t BtrStatus = 0;
-// Key number of the next call; the open mode for an open.
-inline int16_t KeyNumber = 0;
-// Key text of a record number (7 or 8 characters; 4 for version-5 keys).
-inline std::string KeyText;
-// Numeric side of the key-text conversions.
-inline int32_t ncode = 0;
-// Number of the record to read or write next; the counts return a record count in it.
-inline int32_t xcode = 0;
-// 1 while a missing record asked for by number is expected: the reporting readers stay quiet on "not found".
-inline int16_t QuietNotFound = 0;
-// File code of a failure report (1 person, 3 marriage, ... 10 note).
-inline int16_t ErrorFile = 0;
-// Key texts of the event, other-record, citation and note files, composed by callers.
-inline std::string EventKey;
-inline std::string OtherKey;
-inline std::string CitationKey;
-inline std::string MessageKey;
-// Four characters of code 0.
-inline std::string NullCode(4, '\0');
-// The family whose events the event readers read; ReadMarr sets it.
-inline int32_t MarriageNumber = 0;
+// The globals of the calls, in one struct so that they go back to their start values in
+// one assignment.
+struct RecordCallState {
+    // Status of the last record-manager call: 0 success, 4 key value not found,
+    // 5 duplicate key value, 9 end of file; anything else is a failure.
+    int16_t BtrStatus = 0;
+    // Key number of the next call; the open mode for an open.
+    int16_t KeyNumber = 0;
+    // Key text of a record number (7 or 8 characters; 4 for version-5 keys).
+    std::string KeyText;
+    // Numeric side of the key-text conversions.
+    int32_t ncode = 0;
+    // Number of the record to read or write next; the counts return a record count in it.
+    int32_t xcode = 0;
+    // 1 while a missing record asked for by number is expected: the reporting readers stay quiet on "not found".
+    int16_t QuietNotFound = 0;
+    // File code of a failure report (1 person, 3 marriage, ... 10 note).
+    int16_t ErrorFile = 0;
+    // Key texts of the event, other-record, citation and note files, composed by callers.
+    std::string EventKey;
+    std::string OtherKey;
+    std::string CitationKey;
+    std::string MessageKey;
+    // Four characters of code 0.
+    std::string NullCode = std::string(4, '\0');
+    // The family whose events the event readers read; ReadMarr sets it.
+    int32_t MarriageNumber = 0;
+};
+
+inline RecordCallState RecordCalls;
+
+// The historic names.
+inline auto& BtrStatus = RecordCalls.BtrStatus;
+inline auto& KeyNumber = RecordCalls.KeyNumber;
+inline auto& KeyText = RecordCalls.KeyText;
+inline auto& ncode = RecordCalls.ncode;
+inline auto& xcode = RecordCalls.xcode;
+inline auto& QuietNotFound = RecordCalls.QuietNotFound;
+inline auto& ErrorFile = RecordCalls.ErrorFile;
+inline auto& EventKey = RecordCalls.EventKey;
+inline auto& OtherKey = RecordCalls.OtherKey;
+inline auto& CitationKey = RecordCalls.CitationKey;
+inline auto& MessageKey = RecordCalls.MessageKey;
+inline auto& NullCode = RecordCalls.NullCode;
+inline auto& MarriageNumber = RecordCalls.MarriageNumber;
 
 } // namespace kw

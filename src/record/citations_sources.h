@@ -35,35 +35,64 @@ std::string CitationOwnerKey(char citedKind, int32_t citedNumber, const std::str
 
 // ---- Inputs of the builders ----------------------------------------------------------
 
-// Cited kind for ListCitations and ListCitationsSubKind.
-inline std::string CitationOwnerKind;
-// The item listed; an event list may get a fact as its negative number.
-inline int32_t OwnerNumber = 0;
-// 0 ordinary citations; 1 the person's name (ListCitationsSubKind) or the
-// second parent family (ListChildCitations).
-inline int16_t CitationVariant = 0;
-// Owner kind of note links for ListEventNotes: "5" an event, "6" a fact.
-inline std::string NoteOwnerKind;
-// Owner kind of witnesses for ListEventWitnesses: "3" an event, "4" a fact.
-inline std::string WitnessOwnerKind;
-// The location for ListLocationNotes.
-inline int32_t NoteLocationNumber = 0;
+// The inputs of the builders, in one struct so that they go back to their start values
+// in one assignment.
+struct CitationListInputState {
+    // Cited kind for ListCitations and ListCitationsSubKind.
+    std::string CitationOwnerKind;
+    // The item listed; an event list may get a fact as its negative number.
+    int32_t OwnerNumber = 0;
+    // 0 ordinary citations; 1 the person's name (ListCitationsSubKind) or the
+    // second parent family (ListChildCitations).
+    int16_t CitationVariant = 0;
+    // Owner kind of note links for ListEventNotes: "5" an event, "6" a fact.
+    std::string NoteOwnerKind;
+    // Owner kind of witnesses for ListEventWitnesses: "3" an event, "4" a fact.
+    std::string WitnessOwnerKind;
+    // The location for ListLocationNotes.
+    int32_t NoteLocationNumber = 0;
+};
+
+inline CitationListInputState CitationListInputs;
+
+// The historic names.
+inline auto& CitationOwnerKind = CitationListInputs.CitationOwnerKind;
+inline auto& OwnerNumber = CitationListInputs.OwnerNumber;
+inline auto& CitationVariant = CitationListInputs.CitationVariant;
+inline auto& NoteOwnerKind = CitationListInputs.NoteOwnerKind;
+inline auto& WitnessOwnerKind = CitationListInputs.WitnessOwnerKind;
+inline auto& NoteLocationNumber = CitationListInputs.NoteLocationNumber;
 
 // ---- Outputs -------------------------------------------------------------------------
 
 constexpr int ListEntries = 200;
 constexpr int MaxListed = 99;
 
-inline std::array<int32_t, ListEntries> CitationList{};
-// Note links of an event, a fact or a name, with their print-where codes.
-inline std::array<int32_t, ListEntries> NoteList{};
-inline std::array<int16_t, ListEntries> NoteTypeList{};
-inline std::array<int32_t, ListEntries> LocationNoteList{};
-inline std::array<int16_t, ListEntries> LocationNoteTypeList{};
-inline std::array<int32_t, ListEntries> WitnessList{};
-// The owner number (made positive) in digits, left by ListCitations and
-// ListCitationsSubKind for the procedures that add a citation to the same item.
-inline std::string OwnerNumberText;
+// The lists the builders fill, in one struct so that they go back to their start values
+// in one assignment.
+struct CitationListOutputState {
+    std::array<int32_t, ListEntries> CitationList{};
+    // Note links of an event, a fact or a name, with their print-where codes.
+    std::array<int32_t, ListEntries> NoteList{};
+    std::array<int16_t, ListEntries> NoteTypeList{};
+    std::array<int32_t, ListEntries> LocationNoteList{};
+    std::array<int16_t, ListEntries> LocationNoteTypeList{};
+    std::array<int32_t, ListEntries> WitnessList{};
+    // The owner number (made positive) in digits, left by ListCitations and
+    // ListCitationsSubKind for the procedures that add a citation to the same item.
+    std::string OwnerNumberText;
+};
+
+inline CitationListOutputState CitationListOutputs;
+
+// The historic names.
+inline auto& CitationList = CitationListOutputs.CitationList;
+inline auto& NoteList = CitationListOutputs.NoteList;
+inline auto& NoteTypeList = CitationListOutputs.NoteTypeList;
+inline auto& LocationNoteList = CitationListOutputs.LocationNoteList;
+inline auto& LocationNoteTypeList = CitationListOutputs.LocationNoteTypeList;
+inline auto& WitnessList = CitationListOutputs.WitnessList;
+inline auto& OwnerNumberText = CitationListOutputs.OwnerNumberText;
 
 // ---- Builders ------------------------------------------------------------------------
 

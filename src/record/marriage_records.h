@@ -14,18 +14,31 @@
 
 namespace kw {
 
-// Entry n (1..1001) is the marriage in which the person has sequence n, as a
-// 7-character key text; blank: none. The list builders and ClearPersonRecord
-// blank entries 1 to 100.
-inline std::vector<std::string> MarriageList = std::vector<std::string>(1002, std::string(7, ' '));
-// The children of the current marriage, entries 1 to 75 copied from the
-// record; entry 76 is never filled.
-inline std::vector<std::string> ChildList = std::vector<std::string>(77, std::string(7, ' '));
-// Results of NextHusbSeq and NextWifeSeq.
-inline int16_t HusbSeq = 0;
-inline int16_t WifeSeq = 0;
-// The second-database person whose marriages ZListMarriages lists.
-inline int32_t ZSelectedPerson = 0;
+// The marriage and child lists and the sequence results, in one struct so that they go
+// back to their start values in one assignment.
+struct MarriageListState {
+    // Entry n (1..1001) is the marriage in which the person has sequence n, as a
+    // 7-character key text; blank: none. The list builders and ClearPersonRecord
+    // blank entries 1 to 100.
+    std::vector<std::string> MarriageList = std::vector<std::string>(1002, std::string(7, ' '));
+    // The children of the current marriage, entries 1 to 75 copied from the
+    // record; entry 76 is never filled.
+    std::vector<std::string> ChildList = std::vector<std::string>(77, std::string(7, ' '));
+    // Results of NextHusbSeq and NextWifeSeq.
+    int16_t HusbSeq = 0;
+    int16_t WifeSeq = 0;
+    // The second-database person whose marriages ZListMarriages lists.
+    int32_t ZSelectedPerson = 0;
+};
+
+inline MarriageListState MarriageLists;
+
+// The historic names.
+inline auto& MarriageList = MarriageLists.MarriageList;
+inline auto& ChildList = MarriageLists.ChildList;
+inline auto& HusbSeq = MarriageLists.HusbSeq;
+inline auto& WifeSeq = MarriageLists.WifeSeq;
+inline auto& ZSelectedPerson = MarriageLists.ZSelectedPerson;
 
 // Writes MarrRec over the current marriage (key 0). A failure is reported
 // with file code 3 unless QuietNotFound is set. DateChanged is the caller's.

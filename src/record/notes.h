@@ -51,14 +51,27 @@ public:
 
 // ---- The working record and the inputs of SaveMessage and AddMessage -----------------
 
-inline MessageHeaderRecord MessageHeader;
-inline std::string MessageText;
-// Owner and note kind of the text in ReturnText that SaveMessage or AddMessage stores.
-inline int32_t MessageOwner = 0;
-inline int16_t MessageKind = 0;
-// 1 when the last note writer (InsertMessage, UpdateMessage, SaveMessage,
-// AddMessage) stored only the first 22,000 characters of its text, else 0.
-inline int16_t MessageTextCut = 0;
+// The working note and its owner, in one struct so that they go back to their start
+// values in one assignment.
+struct NoteWorkState {
+    MessageHeaderRecord MessageHeader;
+    std::string MessageText;
+    // Owner and note kind of the text in ReturnText that SaveMessage or AddMessage stores.
+    int32_t MessageOwner = 0;
+    int16_t MessageKind = 0;
+    // 1 when the last note writer (InsertMessage, UpdateMessage, SaveMessage,
+    // AddMessage) stored only the first 22,000 characters of its text, else 0.
+    int16_t MessageTextCut = 0;
+};
+
+inline NoteWorkState NoteWork;
+
+// The historic names.
+inline auto& MessageHeader = NoteWork.MessageHeader;
+inline auto& MessageText = NoteWork.MessageText;
+inline auto& MessageOwner = NoteWork.MessageOwner;
+inline auto& MessageKind = NoteWork.MessageKind;
+inline auto& MessageTextCut = NoteWork.MessageTextCut;
 
 // Header blank with its end mark "*", text empty.
 void ClearMessage();

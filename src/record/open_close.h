@@ -12,20 +12,35 @@
 
 namespace kw {
 
-// True from an opening of all nine files until CloseFiles. An opening in
-// which any file failed leaves no file open and this false; callers test it
-// before they work on the database.
-inline bool FilesOpen = false;
+// What an opening sets, in one struct so that it goes back to its start values in one
+// assignment.
+struct OpeningState {
 
-// Names of the five flag groups, entries 1 to 5, from FlagName.KW of the work folder.
-inline std::array<std::string, 6> FlagNames;
-// 1 while the main window shows the welcome picture, 0 while it shows its message panel.
-inline int16_t ScreenPictureShown = 0;
-// The start person of a chart or report, the person the edit screen shows
-// when next activated, and the last person worked on; an opening clears them.
-inline int32_t StartPerson = 0;
-inline int32_t PendingEditPerson = 0;
-inline int32_t LastShownPerson = 0;
+    // True from an opening of all nine files until CloseFiles. An opening in
+    // which any file failed leaves no file open and this false; callers test it
+    // before they work on the database.
+    bool FilesOpen = false;
+
+    // Names of the five flag groups, entries 1 to 5, from FlagName.KW of the work folder.
+    std::array<std::string, 6> FlagNames;
+    // 1 while the main window shows the welcome picture, 0 while it shows its message panel.
+    int16_t ScreenPictureShown = 0;
+    // The start person of a chart or report, the person the edit screen shows
+    // when next activated, and the last person worked on; an opening clears them.
+    int32_t StartPerson = 0;
+    int32_t PendingEditPerson = 0;
+    int32_t LastShownPerson = 0;
+};
+
+inline OpeningState Opening;
+
+// The historic names.
+inline auto& FilesOpen = Opening.FilesOpen;
+inline auto& FlagNames = Opening.FlagNames;
+inline auto& ScreenPictureShown = Opening.ScreenPictureShown;
+inline auto& StartPerson = Opening.StartPerson;
+inline auto& PendingEditPerson = Opening.PendingEditPerson;
+inline auto& LastShownPerson = Opening.LastShownPerson;
 
 // Opens the nine files of DataPath (KeyNumber -1 before the call asks for the
 // accelerated mode). A missing person file brings the question whether to

@@ -99,32 +99,57 @@ constexpr int MaxAltNames = 100;
 constexpr int MaxTextFiles = 100;
 constexpr int MaxPictures = 999;
 
-// ListAltNames: names (without trailing blanks), print-where codes, name
-// types and record numbers of the alternate names of PersonNumber, 1 to 100.
-// The number list is larger because the edit screen's names grid uses it too.
-inline std::array<std::string, MaxAltNames + 1> AltNameList;
-inline std::array<int16_t, MaxAltNames + 1> AltNameWhereList{};
-inline std::array<int16_t, MaxAltNames + 1> AltNameTypeList{};
-inline std::array<int32_t, 1000> AltNameNumberList{};
+// The lists of a person's alternate names, text files and pictures, in one struct so
+// that they go back to their start values in one assignment.
+struct OtherListState {
+    // ListAltNames: names (without trailing blanks), print-where codes, name
+    // types and record numbers of the alternate names of PersonNumber, 1 to 100.
+    // The number list is larger because the edit screen's names grid uses it too.
+    std::array<std::string, MaxAltNames + 1> AltNameList;
+    std::array<int16_t, MaxAltNames + 1> AltNameWhereList{};
+    std::array<int16_t, MaxAltNames + 1> AltNameTypeList{};
+    std::array<int32_t, 1000> AltNameNumberList{};
 
-// ListPersonTextFiles and ListFamilyTextFiles, 1 to 100.
-inline std::array<std::string, MaxTextFiles + 1> TextFileList;
-inline std::array<int16_t, MaxTextFiles + 1> TextFileWhereList{};
-inline std::array<int32_t, MaxTextFiles + 1> TextFileNumberList{};
-inline std::array<std::string, MaxTextFiles + 1> FamilyTextFileList;
-inline std::array<int16_t, MaxTextFiles + 1> FamilyTextFileWhereList{};
-inline std::array<int32_t, MaxTextFiles + 1> FamilyTextFileNumberList{};
+    // ListPersonTextFiles and ListFamilyTextFiles, 1 to 100.
+    std::array<std::string, MaxTextFiles + 1> TextFileList;
+    std::array<int16_t, MaxTextFiles + 1> TextFileWhereList{};
+    std::array<int32_t, MaxTextFiles + 1> TextFileNumberList{};
+    std::array<std::string, MaxTextFiles + 1> FamilyTextFileList;
+    std::array<int16_t, MaxTextFiles + 1> FamilyTextFileWhereList{};
+    std::array<int32_t, MaxTextFiles + 1> FamilyTextFileNumberList{};
 
-// Pictures or media of the person (whichever builder ran last) and of the family, 1 to 999.
-inline std::array<std::string, MaxPictures + 1> PictureFileList;
-inline std::array<int16_t, MaxPictures + 1> PictureWhereList{};
-inline std::array<int32_t, MaxPictures + 1> PictureNumberList{};
-inline std::array<std::string, MaxPictures + 1> FamilyPictureFileList;
-inline std::array<int16_t, MaxPictures + 1> FamilyPictureWhereList{};
-inline std::array<int32_t, MaxPictures + 1> FamilyPictureNumberList{};
+    // Pictures or media of the person (whichever builder ran last) and of the family, 1 to 999.
+    std::array<std::string, MaxPictures + 1> PictureFileList;
+    std::array<int16_t, MaxPictures + 1> PictureWhereList{};
+    std::array<int32_t, MaxPictures + 1> PictureNumberList{};
+    std::array<std::string, MaxPictures + 1> FamilyPictureFileList;
+    std::array<int16_t, MaxPictures + 1> FamilyPictureWhereList{};
+    std::array<int32_t, MaxPictures + 1> FamilyPictureNumberList{};
 
-// The alternate name PickAltName or PickCurrentName chose, or empty.
-inline std::string PickedName;
+    // The alternate name PickAltName or PickCurrentName chose, or empty.
+    std::string PickedName;
+};
+
+inline OtherListState OtherLists;
+
+// The historic names.
+inline auto& AltNameList = OtherLists.AltNameList;
+inline auto& AltNameWhereList = OtherLists.AltNameWhereList;
+inline auto& AltNameTypeList = OtherLists.AltNameTypeList;
+inline auto& AltNameNumberList = OtherLists.AltNameNumberList;
+inline auto& TextFileList = OtherLists.TextFileList;
+inline auto& TextFileWhereList = OtherLists.TextFileWhereList;
+inline auto& TextFileNumberList = OtherLists.TextFileNumberList;
+inline auto& FamilyTextFileList = OtherLists.FamilyTextFileList;
+inline auto& FamilyTextFileWhereList = OtherLists.FamilyTextFileWhereList;
+inline auto& FamilyTextFileNumberList = OtherLists.FamilyTextFileNumberList;
+inline auto& PictureFileList = OtherLists.PictureFileList;
+inline auto& PictureWhereList = OtherLists.PictureWhereList;
+inline auto& PictureNumberList = OtherLists.PictureNumberList;
+inline auto& FamilyPictureFileList = OtherLists.FamilyPictureFileList;
+inline auto& FamilyPictureWhereList = OtherLists.FamilyPictureWhereList;
+inline auto& FamilyPictureNumberList = OtherLists.FamilyPictureNumberList;
+inline auto& PickedName = OtherLists.PickedName;
 
 // The first 100 alternate names of PersonNumber in key order, every
 // print-where code included; later names are left out without a message.

@@ -13,21 +13,35 @@
 
 namespace kw {
 
-// In: the parent family (marriage number) whose relation is wanted; only
-// parent families 1 and 2 of PersonRec are looked at.
-inline int32_t RelationFamily = 0;
-// In: the report's style; 1 or 2 encloses the word in "(" ")", 3 or 4 in
-// "[" "]", any other value gives no word.
-inline std::string RelationStyle;
-// Out: the word or phrase with its enclosing characters, or empty.
-inline std::string RelationWord;
+// The inputs and results of the relation word and the living test, in one struct so
+// that they go back to their start values in one assignment.
+struct RelationTestState {
+    // In: the parent family (marriage number) whose relation is wanted; only
+    // parent families 1 and 2 of PersonRec are looked at.
+    int32_t RelationFamily = 0;
+    // In: the report's style; 1 or 2 encloses the word in "(" ")", 3 or 4 in
+    // "[" "]", any other value gives no word.
+    std::string RelationStyle;
+    // Out: the word or phrase with its enclosing characters, or empty.
+    std::string RelationWord;
 
-// In: the person under test, who is in PersonRec when the test starts.
-inline int32_t LivingTestPerson = 0;
-// In: the age in years under which a person counts as possibly living.
-inline int32_t AgeLimit = 0;
-// Out: 1 when a relative's age shows that the person may be living.
-inline int16_t MayBeLiving = 0;
+    // In: the person under test, who is in PersonRec when the test starts.
+    int32_t LivingTestPerson = 0;
+    // In: the age in years under which a person counts as possibly living.
+    int32_t AgeLimit = 0;
+    // Out: 1 when a relative's age shows that the person may be living.
+    int16_t MayBeLiving = 0;
+};
+
+inline RelationTestState RelationTests;
+
+// The historic names.
+inline auto& RelationFamily = RelationTests.RelationFamily;
+inline auto& RelationStyle = RelationTests.RelationStyle;
+inline auto& RelationWord = RelationTests.RelationWord;
+inline auto& LivingTestPerson = RelationTests.LivingTestPerson;
+inline auto& AgeLimit = RelationTests.AgeLimit;
+inline auto& MayBeLiving = RelationTests.MayBeLiving;
 
 // "adopted", "step" or "foster" (lower case, from the message table) for the
 // father (mother) of RelationFamily; with ReportKind "T" the letter "A", "S"

@@ -28,10 +28,20 @@ public:
 };
 static_assert(FieldsCoverRecord(RecoveryRecord::Fields, RecoveryRecord::Size));
 
-// 1 while the recovery file of the open database is open and may be written.
-inline int16_t RecoveryFileOpen = 0;
-// 1 while CreateRecoveryFile runs; the main window's load waits for it.
-inline int16_t RecoveryBuilding = 0;
+// The recovery file's marks, in one struct so that they go back to their start values
+// in one assignment.
+struct RecoveryFileState {
+    // 1 while the recovery file of the open database is open and may be written.
+    int16_t RecoveryFileOpen = 0;
+    // 1 while CreateRecoveryFile runs; the main window's load waits for it.
+    int16_t RecoveryBuilding = 0;
+};
+
+inline RecoveryFileState RecoveryFileStatus;
+
+// The historic names.
+inline auto& RecoveryFileOpen = RecoveryFileStatus.RecoveryFileOpen;
+inline auto& RecoveryBuilding = RecoveryFileStatus.RecoveryBuilding;
 
 // Opens the recovery file of the open database, building it (after asking,
 // for a large database) when it is missing or shorter than one record. Does

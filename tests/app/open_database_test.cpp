@@ -230,7 +230,8 @@ TEST_F(OpenDatabaseTest, CreateCases)
 TEST_F(OpenDatabaseTest, CreateMakesAtMostFourParentLevelsBelowTheRoot)
 {
     const fs::path root = folder.root();
-    if (std::distance(root.relative_path().begin(), root.relative_path().end()) > 3)
+    const fs::path belowRoot = root.relative_path();
+    if (std::distance(belowRoot.begin(), belowRoot.end()) > 3)
         GTEST_SKIP() << "the temporary folder lies too deep for this case";
     const fs::path wanted = root / "a" / "b" / "c" / "d" / "e" / "new";
     main->openfile_Click();

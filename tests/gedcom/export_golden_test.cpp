@@ -9,21 +9,12 @@
 #include "common/about_texts.h"
 #include "gedcom/gedcom_export_run.h"
 #include "platform/runtime.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace kw::test {
 namespace {
-
-std::filesystem::path GoldenExportFile()
-{
-    return std::filesystem::path(KW6_TEST_DATA).parent_path() / "gedcom" / "golden_export" / "example.ged";
-}
 
 // The expected file names the program's version as @VERSION@, so a new
 // version number does not change it.
@@ -42,20 +33,7 @@ TEST_F(ExportGoldenTest, WorkedExamplesExportByteForByte)
 {
     buildWorkedExamples();
     const std::string written = WithVersionMark(exportText());
-
-    const std::filesystem::path file = GoldenExportFile();
-    if (const char* update = std::getenv("KW6_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << written;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no expected file " << file << " (run with KW6_UPDATE_GOLDEN=1 to write it)";
-    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto writtenLines = GedcomLines(written);
-    const auto expectedLines = GedcomLines(expected);
-    for (std::size_t i = 0; i < std::min(writtenLines.size(), expectedLines.size()); ++i)
-        ASSERT_EQ(expectedLines[i], writtenLines[i]) << "line " << i + 1;
-    EXPECT_EQ(expected, written);
+    ExpectMatchesGoldenFile(written, GoldenFile("gedcom", "golden_export/example.ged"));
 }
 
 TEST_F(ExportGoldenTest, EveryPointerNamesAWrittenRecordAndNoLineJumpsALevel)

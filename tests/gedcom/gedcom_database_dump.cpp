@@ -11,10 +11,10 @@
 #include "record/access_state.h"
 #include "record/file_specs.h"
 #include "record/record_call.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -88,21 +88,11 @@ std::string ReadTextFile(const std::filesystem::path& file, const std::string& f
     return text;
 }
 
-std::filesystem::path GoldenFolder() { return std::filesystem::path(KW6_TEST_DATA).parent_path() / "gedcom" / "golden"; }
+std::filesystem::path GoldenFolder() { return GoldenFile("gedcom", "golden"); }
 
 void ExpectMatchesGolden(const std::string& text, const std::string& goldenName)
 {
-    const std::filesystem::path file = GoldenFolder() / goldenName;
-    const char* update = std::getenv("KW6_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        std::ofstream(file, std::ios::binary) << text;
-        return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "no expected file " << file << " (run with KW6_UPDATE_GOLDEN=1 to write it)";
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(text, expected.str()) << "differs from " << file;
+    ExpectMatchesGoldenFile(text, GoldenFolder() / goldenName);
 }
 
 void PrepareGoldenImport()

@@ -2,17 +2,12 @@
 
 #include "bench/common/generate_database.h"
 #include "common/globals.h"
-#include "common/options.h"
 #include "platform/btrieve.h"
 #include "platform/file_lookup.h"
-#include "record/btr_reports.h"
 #include "record/data_folder.h"
 #include "record/database_creation.h"
-#include "record/next_numbers.h"
 #include "record/open_close.h"
-#include "record/person_records.h"
 #include "record/record_call.h"
-#include "record/recovery_file.h"
 
 #include <gtest/gtest.h>
 
@@ -31,52 +26,6 @@ std::filesystem::path MakeUniqueFolder()
     return pattern;
 }
 
-// The record layer's globals as a program start leaves them.
-void ResetRecordLayer()
-{
-    MainSet = MainAccessSet{};
-    SecondSet = RecordAccessSet{};
-    BtrStatus = 0;
-    KeyNumber = 0;
-    KeyText.clear();
-    ncode = 0;
-    xcode = 0;
-    QuietNotFound = 0;
-    ErrorFile = 0;
-    EventKey.clear();
-    OtherKey.clear();
-    CitationKey.clear();
-    MessageKey.clear();
-    MarriageNumber = 0;
-    ReadOnlyState = 0;
-    BtrProblemShown = 0;
-    CreatingDatabase = 0;
-    FilesOpen = false;
-    for (int32_t* next : {&NCODEMAX, &nmarrmax, &NextLocNumber, &NextSourceNumber, &NextMailNumber, &nOTHERmax,
-                          &nEVENTmax, &NextCitationNumber, &nMessMax})
-        *next = 1;
-    PersonNumber = 0;
-    RecoveryFileOpen = 0;
-    RecoveryBuilding = 0;
-    SignalCode = 0;
-    FlagNames = {};
-    ScreenPictureShown = 0;
-}
-
-// The options an opening reads, as a first start leaves them.
-void ResetOpeningOptions()
-{
-    StoredDataPath.clear();
-    OptionsJustCreated = 0;
-    AuditOption = 0;
-    TextFolderMode = PictureFolderMode = MediaFolderMode = 0;
-    TextFolderName.clear();
-    PictureFolderName.clear();
-    MediaFolderName.clear();
-    StartPersonOption = 0;
-    StartPersonNumber = 0;
-}
-
 } // namespace
 
 TempDataFolder::TempDataFolder()
@@ -89,8 +38,6 @@ TempDataFolder::TempDataFolder()
     DataPathShow.clear();
     WorkPath = DataPath;
     ProgramPath = FolderText(program());
-    ResetRecordLayer();
-    ResetOpeningOptions();
 }
 
 TempDataFolder::~TempDataFolder()

@@ -17,8 +17,8 @@
 namespace kw::test {
 
 // A fresh folder with a "data" and a "program" sub-folder that become
-// DataPath and WorkPath, and ProgramPath; the record layer's state starts
-// afresh. The folders are removed and the paths restored at the end.
+// DataPath and WorkPath, and ProgramPath. The folders are removed and the
+// paths restored at the end.
 class TempDataFolder {
 public:
     TempDataFolder();
