@@ -7,6 +7,7 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -299,6 +300,18 @@ TEST_F(ErrorTrap, GuardsPopOnNormalExit)
     }
     EXPECT_EQ(TraceStack.Depth, 0);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// A trapped error in a test that did not ask for its report fails that test,
+// so no error passes unseen.
+TEST(ErrorTrapInTests, AReportNoTestAskedForFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const ProcTrace trace("+Broken_Click", "KWMAIN", ProcTrace::WithHandler);
+            RunTrapped(trace, [] { throw KwError(5, "Invalid procedure call"); });
+        },
+        "unexpected error report: error 5");
 }
 
 } // namespace
