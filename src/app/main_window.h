@@ -225,6 +225,8 @@ public:
     void Command15_Click();
     void NoCMD_Click();
     void Command3D_Click(int index);
+    // Enables each shortcut button whose command's window exists.
+    void EnableShortcutButtons();
     void Command18_Click();
 
     // Database statistics
@@ -264,6 +266,8 @@ private:
     void performCommand(const WindowCommand& command, const std::function<void(const std::function<void()>&)>& step);
     void setCommandCodes(const WindowCommand& command);
     void showCommandWindow(const WindowCommand& command);
+    // True when no other child of the frame is the active one.
+    bool isActiveChild() const;
     void switchDatabase(const WindowCommand& command);
     void refuseSecondAncestorChart();
     // The current caption of a menu item or button, in the user's language, "&" included.

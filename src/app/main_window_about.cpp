@@ -225,6 +225,14 @@ void KWMain::connectAboutCommands()
     for (std::size_t index = 0; index < Command3D.size(); ++index)
         connect(Command3D[index], &QPushButton::clicked, this,
                 [this, index] { Command3D_Click(static_cast<int>(index)); });
+    EnableShortcutButtons();
+}
+
+void KWMain::EnableShortcutButtons()
+{
+    // A button whose window is not built yet is disabled like its menu item.
+    for (std::size_t index = 0; index < Command3D.size(); ++index)
+        Command3D[index]->setEnabled(!IsMenuItemPending(ShortcutCommands[index]));
 }
 
 void KWMain::aboutkw_Click()
@@ -413,7 +421,6 @@ void KWMain::NoCMD_Click()
 void KWMain::Command3D_Click(int index)
 {
     ProcTrace trace("+Command3D_Click", KWMAIN);
-    // A command whose window is not built yet is disabled and does nothing.
     menuItem(ShortcutCommands[index])->trigger();
 }
 

@@ -25,6 +25,8 @@
 #include "tools/source_repair.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <exception>
@@ -234,7 +236,21 @@ void KWMain::showCommandWindow(const WindowCommand& command)
         return;
     default:
         OpenWindow(command.window, {.modal = command.modal, .newInstance = command.newInstance});
+        // A window that is closed again when its opener returns was shown
+        // modally: the main window is the active one again, as when a child
+        // window closes, and restores the frame's caption and its panels.
+        if (!windows().isLoaded(command.window) && isActiveChild())
+            Form_Activate();
     }
+}
+
+bool KWMain::isActiveChild() const
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return true;
+    const QMdiSubWindow* active = sub->mdiArea()->activeSubWindow();
+    return !active || active == sub;
 }
 
 // The database is closed while the window works on its files and opened

@@ -37,7 +37,10 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace kw {
@@ -85,9 +88,10 @@ std::string SamePathForm(const std::string& folder)
     return UCase(Trim(folder));
 }
 
+// The folder as the user typed it: its letter case is part of its name here.
 bool AskCreateFolder(const std::string& folder)
 {
-    return ui().msgBox(MainCaptions[266] + " " + UCase(folder), vbYesNo) == vbYes;
+    return ui().msgBox(MainCaptions[266] + " " + folder, vbYesNo) == vbYes;
 }
 
 void ShowCreationError(const std::string& errorText)
@@ -192,6 +196,32 @@ void ShowFirstUseHintsIfNew(KWMain& main)
         if (ShortcutButtonsOption == 1)
             main.HideShortcutButtons();
     }
+}
+
+// Makes the folder with its parents and tries a file in it: why the data
+// files cannot be kept there, or nothing when they can.
+std::optional<std::string> FolderUnusableReason(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error.message();
+    const std::filesystem::path probe = folder / ".kw6-write-test";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file)
+        return std::error_code(errno, std::generic_category()).message();
+    std::fclose(file);
+    std::filesystem::remove(probe, error);
+    return std::nullopt;
+}
+
+// A default data folder that cannot be made or written is said once, with
+// the reason, instead of failing at each database file later.
+void ReportUnusableDefaultFolder(const std::string& folder, const std::string& reason)
+{
+    ui().msgBox("The folder " + folder + " can not hold the data files: " + reason + "\r" +
+                    "Pick another folder, or create one, in the Open database panel.",
+                vbOKOnly + vbExclamation);
 }
 
 std::string ErrorText(const std::exception& error)
@@ -370,10 +400,12 @@ void KWMain::Command2_Click()
         OpenPanelX->hide();
         if (FirstStartMark != FirstStartCode)
             return;
-        // A first start that chose no folder works in the default data folder.
+        // A first start that chose no folder works in the default data folder,
+        // unless it was found unusable at start (the user was told why then).
         CloseFiles();
         FirstStartMark = 0;
-        OpenAndReadDatabase();
+        if (!FolderUnusableReason(FolderPath(DataPath)))
+            OpenAndReadDatabase();
     });
 }
 
@@ -390,16 +422,22 @@ void KWMain::OpenStartDatabase()
         if (SignalCode == FrameUnloading)
             return;
         DoEvents(RepaintEvents);
+        // A first start that ended before a folder was chosen has none stored:
+        // this start is still the first one.
+        if (Trim(DataPath).empty())
+            FirstStartMark = FirstStartCode;
         if (FirstStartMark == FirstStartCode) {
             setBusyPointer(false);
-            std::error_code ignored;
-            std::filesystem::create_directories(DefaultDataFolder(), ignored);
             DataPath = DefaultDataFolder();
+            if (const auto reason = FolderUnusableReason(FolderPath(DataPath)))
+                ReportUnusableDefaultFolder(DataPath, *reason);
             FallbackPath = DataPath;
             SetCaption(Label11, MSG[1055]);
             openfile_Click();
             DoEvents();
             MainMessage->show();
+            // The panel asks for the data folder: the welcome text stays behind it.
+            OpenPanelX->raise();
             return;
         }
         FallbackPath = ProgramPath;

@@ -238,7 +238,9 @@ TEST_F(AboutContactTest, ShortcutButtonsRunTheirMenuCommandsOnceBuilt)
         QObject::connect(command, &QAction::triggered, &counting, [&runs] { ++runs; });
         command->setEnabled(false);
         main.Command3D[index]->click();
+        // Once its window is built, the item and the button are enabled.
         command->setEnabled(true);
+        main.Command3D[index]->setEnabled(true);
         main.Command3D[index]->click();
         EXPECT_EQ(runs, 1) << commands[index];
     }

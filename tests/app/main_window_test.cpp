@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "platform/codepage.h"
 #include "platform/geometry.h"
+#include "platform/window_openers.h"
 #include "support/qt_app.h"
 
 #include <QAction>
@@ -257,6 +258,32 @@ TEST_F(MainWindowTest, Timer2EndsThePause)
     SignalCode = 2323;
     main.Timer2_Timer();
     EXPECT_EQ(SignalCode, 0);
+}
+
+// The shortcut buttons carry the report names and the hint beside them; a
+// button is only enabled while the window of its command exists, as its menu
+// item is, so that no button is pressed without an answer.
+TEST(MainWindowShortcuts, ButtonsCarryTheirReportsAndFollowTheirWindows)
+{
+    test::EnsureApp();
+    const ScopedWindowOpener boxChart("BOXform", [](const ShowRequest&) {});
+    KWMain main;
+    struct Case {
+        const char* caption;
+        const char* item;
+    };
+    const Case cases[] = {{"Tree Chart", "tree"}, {"Box Chart", "boxchart"},  {"Descendant", "descendant"},
+                          {"Ancestor Chart", "Anchart"}, {"Collapsed", "collapsed"}, {"Alpha List", "alpharep"},
+                          {"Group", "Group"}};
+    for (std::size_t index = 0; index < main.Command3D.size(); ++index) {
+        const Case& c = cases[index];
+        EXPECT_EQ(fromQt(main.Command3D[index]->text()), c.caption);
+        EXPECT_EQ(main.Command3D[index]->isEnabled(), main.menuItem(c.item)->isEnabled()) << c.caption;
+    }
+    EXPECT_TRUE(main.Command3D[1]->isEnabled()) << "its window exists";
+    EXPECT_FALSE(main.Command3D[0]->isEnabled()) << "the tree chart is not built";
+    EXPECT_EQ(fromQt(main.Label23->text()),
+              "For more reports pick Descendant, Ancestor, Lists, or Other from the top menu");
 }
 
 } // namespace

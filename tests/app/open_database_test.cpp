@@ -161,12 +161,13 @@ TEST_F(OpenDatabaseTest, CreateMakesTheTypedFolderBelowTheHighlightedOneAndOpens
 {
     main->openfile_Click();
     main->setDir1Path(folder.root().string());
-    main->NewDirTXT->setText(QStringLiteral("  family  "));
+    main->NewDirTXT->setText(QStringLiteral("  Family  "));
     ui->answerMsgBox(vbYes);
     main->CreateCMD_Click();
 
-    const std::string created = FolderText(folder.root() / "family");
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{CreateQuestion + " " + UCase(created)});
+    // The question names the folder in the letter case it is made in.
+    const std::string created = FolderText(folder.root() / "Family");
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{CreateQuestion + " " + created});
     EXPECT_TRUE(opened(created));
     EXPECT_TRUE(FindExistingFile(created, "KWPERSON.DT6"));
     EXPECT_EQ(CreatingDatabase, 0);
@@ -192,9 +193,9 @@ TEST_F(OpenDatabaseTest, CreateCases)
         {"an existing folder is opened without the creation question", "empty", {vbYes}, empty, "\r", 0},
         {"an existing database folder opens at once", other().string(), {}, FolderText(other()), "", 0},
         {"No to the creation question keeps the open database", "newone", {vbNo}, "",
-         CreateQuestion + " " + UCase(FolderText(folder.root() / "newone")), 0},
+         CreateQuestion + " " + FolderText(folder.root() / "newone"), 0},
         {"a folder that cannot be made shows why; the open database stays", "plainfile/sub", {vbYes}, "",
-         CreateQuestion + " " + UCase(FolderText(folder.root() / "plainfile" / "sub")), 0},
+         CreateQuestion + " " + FolderText(folder.root() / "plainfile" / "sub"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +306,7 @@ TEST_F(OpenDatabaseTest, OpenOrCreateDirDecisions)
 
         std::vector<std::string> expected;
         for (Folder asked : c.questions)
-            expected.push_back(CreateQuestion + " " + UCase(path(asked)));
+            expected.push_back(CreateQuestion + " " + path(asked));
         EXPECT_EQ(shownTexts(), expected);
         EXPECT_TRUE(opened(path(c.opened))) << DataPath;
         EXPECT_EQ(CreatingDatabase, 0);

@@ -13,6 +13,9 @@
 #include "common/language_tables.h"
 #include "common/messages.h"
 #include "common/options.h"
+#include "platform/codepage.h"
+#include "platform/control_kit.h"
+#include "platform/file_lookup.h"
 #include "platform/geometry.h"
 #include "platform/picture_box.h"
 #include "platform/printer_device.h"
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -42,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace kw {
@@ -468,7 +473,7 @@ TEST_F(StartUp, OpensTheDatabaseOfTheOptionsAndShowsTheProgramReady)
         EXPECT_TRUE(main.menuItem(menu)->isEnabled()) << menu;
     EXPECT_TRUE(main.menuItem("Editmnu")->isEnabled()) << "enabled at the end of the start-up when the edit screen can be shown";
     EXPECT_TRUE(main.menuItem("surnameMNU")->isVisible());
-    EXPECT_TRUE(main.Command3D[0]->isEnabled());
+    EXPECT_EQ(main.Command3D[1]->isEnabled(), main.menuItem("boxchart")->isEnabled()) << "as its menu item";
     EXPECT_FALSE(anyMessageStartsWith("Kinwell can not find your default printer."));
     EXPECT_EQ(PFontSize, 12);
     EXPECT_EQ(PFontName, Printer().FontName());
@@ -608,6 +613,118 @@ TEST_F(StartUp, AWelcomePictureOfTheProgramFolderTakesThePlaceOfTheMessagePanel)
     EXPECT_TRUE(main.PictureBig->isVisibleTo(&main));
     EXPECT_FALSE(main.MainMessage->isVisibleTo(&main));
     ScreenPictureShown = 0;
+}
+
+// True when nothing else of the main window covers the middle of the panel.
+bool StandsInFront(const KWMain& main, const QWidget* panel)
+{
+    const QWidget* shown = main.childAt(panel->mapTo(&main, panel->rect().center()));
+    return shown && (shown == panel || panel->isAncestorOf(shown));
+}
+
+// A first start, also one that ended before a data folder was chosen, makes
+// the default data folder and asks for the folder in the Open database panel;
+// Cancel then opens the default folder.
+TEST_F(StartUp, AFirstStartMakesTheDefaultFolderAndAsksForTheDataFolder)
+{
+    installEnglish();
+    struct Case {
+        const char* name;
+        bool optionsWithoutFolder;
+    };
+    const Case cases[] = {{"no options file", false}, {"options that name no data folder", true}};
+    const fs::path defaultFolder = db.root() / "Kinwell 6" / "Data";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(db.root() / "Kinwell 6");
+        fs::remove(db.program() / "KWOPTION.P6");
+        if (c.optionsWithoutFolder)
+            writeOptions("ENGLISH.KWW", [] { StoredDataPath.clear(); });
+        Printer().SetPdfOutput((db.root() / "printer.pdf").string());
+        ui->messages.clear();
+        KWMain& main = start();
+
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(FirstStartMark, FirstStartCode);
+        EXPECT_TRUE(fs::is_directory(defaultFolder));
+        EXPECT_FALSE(FilesOpen);
+        ASSERT_TRUE(main.OpenPanelX->isVisible());
+        EXPECT_TRUE(StandsInFront(main, main.OpenPanelX));
+        EXPECT_EQ(fromQt(main.Label11->text()), "Pick a folder for the Kinwell 6 data files");
+
+        ui->answerMsgBox(vbYes); // an empty database in the default folder
+        main.Command2_Click();
+        EXPECT_TRUE(FilesOpen);
+        EXPECT_EQ(DataPath, FolderText(defaultFolder));
+        frame.reset();
+        CloseFiles();
+    }
+}
+
+TEST_F(StartUp, ADefaultFolderThatCannotBeMadeIsReportedOnceWithTheReason)
+{
+    installEnglish();
+    // A home that is a plain file: nothing can be made below it, whoever runs the test.
+    const fs::path home = db.root() / "home-file";
+    std::ofstream(home) << "x";
+    setenv("HOME", home.c_str(), 1);
+    Printer().SetPdfOutput((db.root() / "printer.pdf").string());
+    KWMain& main = start();
+
+    const std::string folder = FolderText(home / "Kinwell 6" / "Data");
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0].rfind("The folder " + folder + " can not hold the data files: ", 0), 0u)
+        << messageTexts()[0];
+    EXPECT_NE(messageTexts()[0].find(std::error_code(ENOTDIR, std::generic_category()).message()), std::string::npos);
+    EXPECT_TRUE(main.OpenPanelX->isVisible());
+
+    main.Command2_Click();
+    EXPECT_EQ(messageTexts().size(), 1u) << "nothing more is tried in that folder";
+    EXPECT_FALSE(FilesOpen);
+    EXPECT_EQ(FirstStartMark, 0);
+}
+
+TEST_F(StartUp, WithoutAPrinterTheNoticeSaysThatReportsStillGoToAPdfFile)
+{
+    if (!PrinterDevice::Printers().empty())
+        GTEST_SKIP() << "a printer is installed";
+    installEnglish();
+    writeOptions("ENGLISH.KWW");
+    Printer().SetPdfOutput("");
+    KWMain& main = start();
+    std::vector<std::string> notices;
+    for (const std::string& text : messageTexts())
+        if (text.rfind("Kinwell can not find your default printer.\r", 0) == 0)
+            notices.push_back(text);
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string pdfLine = "\rReports can still be previewed and printed to a PDF file.";
+    EXPECT_EQ(notices[0].substr(notices[0].size() - pdfLine.size()), pdfLine);
+    EXPECT_FALSE(main.programEnded());
+    EXPECT_TRUE(FilesOpen);
+}
+
+// The main window is the active one again when a window it showed closes:
+// the frame's caption comes back and the first-time-user panel goes once
+// the database has people.
+TEST_F(StartUp, ClosingTheImportRestoresTheCaptionAndRechecksTheFirstTimeUserPanel)
+{
+    installEnglish();
+    const fs::path empty = db.root() / "empty";
+    fs::create_directory(empty);
+    writeOptions("ENGLISH.KWW", [&empty] { StoredDataPath = empty.string() + "/"; });
+    Printer().SetPdfOutput((db.root() / "printer.pdf").string());
+    ui->answerMsgBox(vbYes);
+    KWMain& main = start();
+    ASSERT_TRUE(main.firsttimeuser->isVisibleTo(&main));
+    const ScopedWindowOpener import("GEDCOMIN", [this](const ShowRequest&) {
+        SetCaption(frame.get(), "KW Gedcom Import     /somewhere/");
+        NCODEMAX = 2158;
+    });
+    main.menuItem("gimport")->trigger();
+
+    EXPECT_EQ(frame->windowTitle().toStdString(), ShortWords[145] + " 6.6");
+    EXPECT_FALSE(main.firsttimeuser->isVisibleTo(&main));
+    EXPECT_TRUE(main.Command3D[1]->isVisibleTo(&main));
 }
 
 } // namespace
