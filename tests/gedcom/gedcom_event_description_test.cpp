@@ -7,8 +7,6 @@
 #include "gedcom_import_test_support.h"
 
 #include "common/options.h"
-#include "gedcom/gedcom_import_dispatch.h"
-#include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
 #include "gedcom/gedcom_note_links.h"
 #include "record/access_state.h"
@@ -36,11 +34,7 @@ protected:
         ConvertEnglishDates = 0;
         const std::filesystem::path file = db.data() / "tree.ged";
         WriteGedcomFile(file, records);
-        GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
-        ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
-        GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
-        run.SetRecordIndex(scan.RecordIndex);
-        ASSERT_EQ(run.Run(), GedcomImportResult::Completed);
+        ASSERT_EQ(ImportAsTheWindowDoes(file), GedcomImportResult::Completed);
         FindNextNumbers();
     }
 
