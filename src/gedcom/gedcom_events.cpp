@@ -324,8 +324,8 @@ void IndividualReader::StoreEvent()
     ProcTrace trace("-StoreEvent", GEDCOM);
     const int type = item_.EventType;
     // A cited or annotated event is kept even without a date or place: its citations and notes need it.
-    const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !itemCitations_.empty() ||
-                              !itemNotes_.empty() ||
+    const bool worthStoring = item_.date.present || !item_.EventPlace.empty() || !item_.Description.empty() ||
+                              !itemCitations_.empty() || !itemNotes_.empty() ||
                               type == DeathEvent || type == NotLivingEvent || type == NeverMarriedEvent;
     const int32_t stored = worthStoring ? WriteItemEvent(PersonEvenEvent) : 0;
     if (!item_.DeathCause.empty()) {

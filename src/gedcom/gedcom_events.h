@@ -52,7 +52,11 @@ GedcomTags TagsOfLine(std::string_view line);
 struct GedcomEventState {
     int EventType = 0;
     GedcomItemDate date;
+    // The place, from the event's PLAC line only.
     std::string EventPlace;
+    // The text on the line of an EVEN event ("1 EVEN Lived in the mill"),
+    // stored as the event's description note.
+    std::string Description;
     std::string EventLatitude;
     std::string EventLongitude;
     // The free name of an EVEN event ("2 TYPE").

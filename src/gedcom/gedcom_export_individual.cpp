@@ -232,7 +232,8 @@ bool GedcomExport::eventWorthWriting(const EventRecord& event, const std::string
     const int type = TypeOf(event.EventType());
     if (type == selfStanding1 || type == selfStanding2 || type == selfStanding3)
         return true;
-    return citedOrNoted(CitedEvent, '5', FieldNumber(event.RecordNumber().view()));
+    const int32_t number = FieldNumber(event.RecordNumber().view());
+    return hasDescription(number) || citedOrNoted(CitedEvent, '5', number);
 }
 
 bool GedcomExport::citedOrNoted(char citedKind, char noteOwnerKind, int32_t number) const
@@ -296,7 +297,9 @@ void GedcomExport::writeEventAttachments(const EventRecord& event, const std::st
 void GedcomExport::WriteEventBlock(const EventRecord& event, const EventPlace& place)
 {
     const int type = TypeOf(event.EventType());
-    out_.line("1 " + GedEventTag[static_cast<std::size_t>(type == 205 ? 555 : type)]);
+    const std::string description = eventDescription(FieldNumber(event.RecordNumber().view()));
+    const std::string& tag = GedEventTag[static_cast<std::size_t>(type == 205 ? 555 : type)];
+    out_.line("1 " + (description.empty() ? tag : tag + " " + description));
     if (type == 703)
         out_.line("2 TYPE CIVIL");
     if (type == 705)

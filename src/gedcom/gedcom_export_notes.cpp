@@ -2,12 +2,14 @@
 
 #include "common/messages.h"
 #include "gedcom/gedcom_export_reading.h"
+#include "gedcom/gedcom_note_links.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "record/citations_sources.h"
 #include "record/other_records.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -150,13 +152,37 @@ void GedcomExport::writeOwnNotes(char ownerKind, int32_t owner, const std::strin
     }
 }
 
+namespace {
+
+bool IsDescriptionLink(const OtherRecord& link) { return FieldNumber(link.TypeCode().view()) == DescriptionNoteLink; }
+
+} // namespace
+
 void GedcomExport::WriteLinkedNotes(char ownerKind, int32_t owner, int level)
 {
     for (const OtherRecord& link : links(ownerKind, owner, OtherFactOrLink)) {
-        if (SkippedLink(link) || !noteKindPasses(WhereOf(link)))
+        // A description is written on its event's line.
+        if (IsDescriptionLink(link) || SkippedLink(link) || !noteKindPasses(WhereOf(link)))
             continue;
         writeLongText(std::to_string(level) + " NOTE ", noteText(link, false, ""), level + 1);
     }
+}
+
+std::string GedcomExport::eventDescription(int32_t eventNumber)
+{
+    for (const OtherRecord& link : links('5', eventNumber, OtherFactOrLink)) {
+        if (!IsDescriptionLink(link))
+            continue;
+        const std::optional<std::string> text = noteText(link, false, "");
+        return text ? Trim(oneLine(converter_.ConvertGedValue(*text))) : std::string();
+    }
+    return {};
+}
+
+bool GedcomExport::hasDescription(int32_t eventNumber) const
+{
+    const auto eventLinks = links('5', eventNumber, OtherFactOrLink);
+    return std::any_of(eventLinks.begin(), eventLinks.end(), IsDescriptionLink);
 }
 
 bool GedcomExport::writeLongText(std::string_view head, const std::optional<std::string>& text, int contLevel)

@@ -115,6 +115,9 @@ private:
     // of level contLevel; false (nothing written) when it is missing or blank.
     bool writeLongText(std::string_view head, const std::optional<std::string>& text, int contLevel);
     void WriteLinkedNotes(char ownerKind, int32_t owner, int level);
+    // The description an event keeps as a note, converted for the file; empty when none.
+    std::string eventDescription(int32_t eventNumber);
+    bool hasDescription(int32_t eventNumber) const;
     bool noteKindPasses(int16_t where) const;
     static bool SkippedLink(const OtherRecord& link);
     std::optional<std::string> noteText(const OtherRecord& link, bool keepTrailingBlanks,

@@ -163,8 +163,9 @@ void FamilyReader::ReadEvent(int eventType, std::string headLine)
         return;
     const int type = item_.EventType;
     if (type == CommonLawFact || type == NotMarriedFact) {
-        // An EVEN line whose type says so is a fact of the family, its text the fact's text.
-        itemText_ = item_.EventPlace;
+        // An EVEN line whose type says so is a fact of the family, its text the
+        // fact's text; a place is kept there when the line has no text.
+        itemText_ = item_.Description.empty() ? item_.EventPlace : item_.Description;
         StoreFact(type);
     } else if (EventWorthStoring()) {
         StoreItemLinks(ItemKind::Event, WriteItemEvent(FamilyEvenEvent));
@@ -283,7 +284,7 @@ bool FamilyReader::EventWorthStoring() const
         return true;
     return type == SeparationEvent || type == MarriageEvent || type == CivilMarriageEvent ||
            type == ReligiousMarriageEvent || type == EngagementEvent || item_.date.present ||
-           !item_.EventPlace.empty() || !itemCitations_.empty() || !itemNotes_.empty();
+           !item_.EventPlace.empty() || !item_.Description.empty() || !itemCitations_.empty() || !itemNotes_.empty();
 }
 
 // ---- Facts -----------------------------------------------------------------------------------

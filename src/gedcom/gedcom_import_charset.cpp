@@ -275,7 +275,7 @@ std::string GedcomLineConverter::convertUtf8(std::string_view line)
                     page_ == DatabaseCodePageKind::Arabic1256
                         ? "Please notify Olwen Tolland with this information: It did not find UFT8 characters. Looked for: " +
                               Trim(Str(c)) + " and " + Trim(next)
-                        : MSG[7398] + " " + std::string(line);
+                        : MSG[7398] + " " + ConvertCodePage(line, "UTF-8", DatabaseCodePage().c_str());
                 ui().msgBox(text, vbOKOnly);
             }
         }

@@ -76,6 +76,26 @@ bool HasHighCharacter(std::string_view line)
 
 constexpr const char* EnglishMonthNames = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 
+// A GEDCOM file opens with its header line "0 HEAD", after a byte-order mark
+// and blank lines at most. Anything else (an empty file, a picture, UTF-16
+// text, a letter) is not read line by line: its bytes would only show up as
+// a meaningless "last line read".
+bool StartsAsGedcom(const std::filesystem::path& file)
+{
+    constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view HeaderLine = "0 HEAD";
+    constexpr std::size_t LookAhead = 4096;
+    std::ifstream in(file, std::ios::binary);
+    std::string start(LookAhead, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    std::string_view text(start);
+    if (text.starts_with(Utf8ByteOrderMark))
+        text.remove_prefix(Utf8ByteOrderMark.size());
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text.substr(first).starts_with(HeaderLine);
+}
+
 } // namespace
 
 GedcomPreScan::GedcomPreScan(std::function<std::string(int)> languageLine, std::function<void(std::string_view)> print)
@@ -100,6 +120,8 @@ GedcomPreScan::Outcome GedcomPreScan::Scan(const std::filesystem::path& chosenFi
             openFailure(OutputFile);
             return Outcome::CannotOpen;
         }
+        if (!StartsAsGedcom(OutputFile))
+            return notGedcom();
         // While this holds, the error trap explains running out of memory on
         // one endless line as a file without line ends.
         SignalCode = 22222;
@@ -351,6 +373,13 @@ GedcomPreScan::Outcome GedcomPreScan::refuse(int firstLine, int secondLine)
     ui().msgBox(languageLine_(firstLine), vbOKOnly);
     ui().msgBox(languageLine_(secondLine), vbOKOnly);
     SignalCode = 0;
+    return Outcome::Refused;
+}
+
+GedcomPreScan::Outcome GedcomPreScan::notGedcom()
+{
+    ui().beep();
+    ui().msgBox(OutputFile.string() + CrLf + CrLf + NotGedcomMessage, vbOKOnly + vbExclamation);
     return Outcome::Refused;
 }
 

@@ -21,11 +21,16 @@ namespace kw {
 
 struct GedcomLine;
 
+// What a file that does not open with a GEDCOM header is told with.
+inline constexpr const char* NotGedcomMessage =
+    "This file is not a GEDCOM file, or it is empty: a GEDCOM file is a text file whose first line is "
+    "\"0 HEAD\". Nothing was imported.";
+
 class GedcomPreScan {
 public:
     enum class Outcome {
         Accepted,   // the file can be imported; the shared globals are set
-        Refused,    // an old format, or no "0 TRLR": the user was told
+        Refused,    // not GEDCOM, an old format, or no "0 TRLR": the user was told
         CannotOpen, // the file or a work copy could not be opened: the user was told
     };
 
@@ -72,6 +77,7 @@ private:
     void vote(const std::string& line);
     Outcome decide(const GedcomFileReader& reader);
     Outcome refuse(int firstLine, int secondLine);
+    Outcome notGedcom();
     Outcome noTrailer();
     void openFailure(const std::filesystem::path& file) const;
 

@@ -126,7 +126,8 @@ std::optional<std::string> WriteNoteTextFile(const std::string& text, char noteK
 // Inserts the note link of an owner with the owner's next free sequence;
 // `text` is the internal-text mark with the note's number, or a text file's
 // path without one. The link's record number, or 0 when it was not stored.
-int32_t InsertNoteLink(char noteKind, int32_t owner, const std::string& text, const std::string& noteNumber)
+int32_t InsertNoteLink(char noteKind, int32_t owner, const std::string& text, const std::string& noteNumber,
+                       int subType)
 {
     const char linkType = noteKind == NoteOfPerson || noteKind == NoteOfFamily ? OtherTextFile : OtherFactOrLink;
     const std::string ownerKey = OtherOwnerKey(noteKind, owner, linkType);
@@ -137,7 +138,7 @@ int32_t InsertNoteLink(char noteKind, int32_t owner, const std::string& text, co
     OtherRec.RecordType() = std::string(1, linkType);
     OtherRec.Sequence().setRight(std::to_string(sequence));
     OtherRec.Text() = text;
-    OtherRec.TypeCode().setRight("1");
+    OtherRec.TypeCode().setRight(std::to_string(subType));
     if (!noteNumber.empty())
         OtherRec.NoteNumber().setRight(noteNumber);
     const int32_t link = nOTHERmax;
@@ -155,7 +156,7 @@ std::optional<int32_t> StoreNoteTextFile(const std::string& text, char noteKind,
     const auto path = WriteNoteTextFile(text, noteKind, owner);
     if (!path)
         return std::nullopt;
-    const int32_t link = InsertNoteLink(noteKind, owner, *path, std::string());
+    const int32_t link = InsertNoteLink(noteKind, owner, *path, std::string(), PlainNoteLink);
     if (link == 0) {
         std::error_code ignored;
         std::filesystem::remove(*path, ignored);
@@ -233,7 +234,7 @@ std::string ReadNoteText(GedcomImportRun& run, GedcomLineCursor& cursor, int lev
     return ReadNote(run, cursor, level).text;
 }
 
-int32_t StoreNote(const std::string& text, char noteKind, int32_t owner)
+int32_t StoreNote(const std::string& text, char noteKind, int32_t owner, int subType)
 {
     ProcTrace trace("-StoreNote", GEDCOM);
     const std::string trimmed = RTrim(text);
@@ -250,7 +251,7 @@ int32_t StoreNote(const std::string& text, char noteKind, int32_t owner)
     const std::string noteNumber = Trim(noteKey);
     if (noteNumber.empty())
         return 0;
-    const int32_t link = InsertNoteLink(noteKind, owner, InternalTextMark, noteNumber);
+    const int32_t link = InsertNoteLink(noteKind, owner, InternalTextMark, noteNumber, subType);
     // A note nobody can reach is not kept.
     if (link == 0)
         RemoveNote(noteKey);

@@ -7,6 +7,7 @@
 
 #include "gedcom/gedcom_citations.h"
 #include "gedcom/gedcom_import_run.h"
+#include "gedcom/gedcom_note_links.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,7 +56,7 @@ constexpr char NoteOfPlace = '9';
 // folder instead, and the link names the file. When the link cannot be
 // stored the text (or its file) is removed again. The link's record number,
 // or 0 when nothing was stored.
-int32_t StoreNote(const std::string& text, char noteKind, int32_t owner);
+int32_t StoreNote(const std::string& text, char noteKind, int32_t owner, int subType = PlainNoteLink);
 // Stores a note read by ReadNote as StoreNote does. A note written in the
 // line itself is stored even when it is empty; a note record without text
 // stores nothing.

@@ -151,7 +151,7 @@ void GedcomRecordReader::StartEventItem(int type, int evenType)
     StartOtherItem(type);
     placeNotes_.clear();
     if (type == evenType && RTrim(GedLine).size() > 7)
-        item_.EventPlace = Trim(Mid(GedLine, 7, EvenTextWidth));
+        item_.Description = Trim(Mid(GedLine, 7, EvenTextWidth));
 }
 
 void GedcomRecordReader::ReadFactLines()
@@ -262,6 +262,8 @@ void GedcomRecordReader::StoreItemLinks(ItemKind kind, int32_t item)
     if (item == 0)
         return;
     const bool event = kind == ItemKind::Event;
+    if (event && !item_.Description.empty())
+        StoreNote(item_.Description, NoteOfEvent, item, DescriptionNoteLink);
     if (!item_.Witnesses.empty())
         WriteWitnessLinks(item_.Witnesses, event ? WitnessOfEvent : WitnessOfFact, item);
     for (const GedcomCitation& citation : itemCitations_)

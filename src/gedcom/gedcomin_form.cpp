@@ -497,10 +497,25 @@ void GEDCOMIN::offerImportLog(const GedcomImportRun& run)
     ui().showModal(box);
     if (SignalCode == 1) {
         DoEvents(2);
-        // The log opens in the user's text editor through the dialog service.
-        ui().openDocument(FindFile(DataPath, "GED.LST"));
+        openImportLog();
         DoEvents(2);
     }
+}
+
+// The log opens in the desktop's text viewer through the dialog service; when
+// that cannot be done the user is told why and where the file is.
+void GEDCOMIN::openImportLog()
+{
+    const std::filesystem::path log = FindFile(DataPath, "GED.LST");
+    if (!std::filesystem::is_regular_file(log)) {
+        ui().msgBox("The import log " + log.string() + " cannot be opened: the file is not there.", vbOKOnly);
+        return;
+    }
+    if (!ui().openDocument(log))
+        ui().msgBox("The import log " + log.string() +
+                        " could not be opened: no program to view text files is set up on this desktop. "
+                        "Open it with any text editor.",
+                    vbOKOnly);
 }
 
 // ---- Closing -------------------------------------------------------------------------

@@ -90,6 +90,7 @@ private:
     void showSummary();
     void adoptFlagNames();
     void offerImportLog(const GedcomImportRun& run);
+    void openImportLog();
     void unload();
 
     std::unique_ptr<GedcomPreScan> prescan_;

@@ -3,11 +3,10 @@
 // file name and the losses listed below, each with the reason it is lost.
 
 #include "export_fixture.h"
+#include "gedcom_import_test_support.h"
 
 #include "common/options.h"
 #include "gedcom/gedcom_export_run.h"
-#include "gedcom/gedcom_import_dispatch.h"
-#include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
 #include "record/next_numbers.h"
 #include "record/open_close.h"
@@ -134,11 +133,7 @@ TEST_F(ExportRoundTripTest, SecondExportEqualsTheFirstButForTheDocumentedLosses)
         ImportEverything();
         const std::filesystem::path file = empty.data() / "tree.ged";
         std::ofstream(file, std::ios::binary) << first;
-        GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
-        ASSERT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
-        GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
-        run.SetRecordIndex(scan.RecordIndex);
-        ASSERT_EQ(run.Run(), GedcomImportResult::Completed);
+        ASSERT_EQ(ImportAsTheWindowDoes(file), GedcomImportResult::Completed);
         // As the import window does after a run: the numbers kept from the
         // file set the next free ones, and a database without flag-group
         // names takes those of the file.

@@ -104,7 +104,20 @@ TEST(ConverterMessagesTest, UnknownUtf8PairIsReportedOnceWhileTheProgramRuns)
     GedcomLineConverter another(GedcomUtf8, Page::Western1252);
     another.ConvertGedcomLine("\xC4\x82");
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0].text, MSG[7398] + " 1 NAME \xC4\x80x");
+    EXPECT_EQ(ui->messages[0].text, MSG[7398] + " 1 NAME ?x");
+}
+
+TEST(ConverterMessagesTest, LineOfTheWarningIsShownDecodedNotAsRawBytes)
+{
+    test::ScopedScriptedUi ui;
+    LoadEnglishMessages();
+    Utf8WarnShown = 0;
+    GedcomLineConverter converter(GedcomUtf8, Page::Western1252);
+    converter.ConvertGedcomLine("1 NAME Jos\xC3\xA9 /\xD0\x97\xD1\x8B\xD0\xB2/");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    // The letters the database's code page holds are shown as letters; the
+    // others as one question mark each, never as their UTF-8 bytes.
+    EXPECT_EQ(ui->messages[0].text, MSG[7398] + " 1 NAME Jos\xE9 /" + std::string(3, '?') + "/");
 }
 
 TEST(ConverterMessagesTest, CaronInWesternDatabaseWarnsOncePerRun)

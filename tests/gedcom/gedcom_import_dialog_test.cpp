@@ -1,4 +1,5 @@
 #include "gedcom/gedcomin_form.h"
+#include "gedcom/gedcom_import_prescan.h"
 
 #include "common/file_utils.h"
 #include "common/globals.h"
@@ -179,6 +180,54 @@ TEST_F(ImportWindowTest, LoggedLinesAreOfferedAndGedLstOpens)
     ASSERT_EQ(ui->openedDocuments.size(), 1u);
     EXPECT_EQ(ui->openedDocuments[0].filename(), "GED.LST");
     EXPECT_EQ(SignalCode, 0);
+}
+
+TEST_F(ImportWindowTest, ImportLogThatCannotBeOpenedIsExplained)
+{
+    const auto file = write(Lines({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 TRLR"}));
+    struct Case {
+        const char* what;
+        bool viewerOpens;
+        bool logRemoved;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"no viewer", false, false, "no program to view text files"},
+                          Case{"log gone", true, true, "the file is not there"}}) {
+        SCOPED_TRACE(c.what);
+        ui->messages.clear();
+        ui->openedDocuments.clear();
+        ui->documentsOpen = c.viewerOpens;
+        GEDCOMIN window;
+        window.Handlers.individual = [&](GedcomImportRun& run, GedcomRecordLines) {
+            run.LogLine("KW num: 1 line");
+        };
+        ui->answerFile(file);
+        window.OKcmd_Click();
+        ui->answerModal([&](QDialog& dialog) {
+            if (c.logRemoved)
+                std::filesystem::remove(FindFile(DataPath, "GED.LST"));
+            static_cast<msgboxj8FRM&>(dialog).OnlyOneCMD_Click();
+            return 0;
+        });
+        window.OK2CMD_Click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_NE(ui->messages[0].text.find(FindFile(DataPath, "GED.LST").string()), std::string::npos);
+        EXPECT_NE(ui->messages[0].text.find(c.reason), std::string::npos);
+    }
+}
+
+TEST_F(ImportWindowTest, FileThatIsNotGedcomIsRefusedOnceAndNothingIsStored)
+{
+    const auto file = write("\x89PNG\r\n\x1a\n not a family tree \r\n0 TRLR\r\n");
+    GEDCOMIN window;
+    ui->answerFile(file);
+    window.OKcmd_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_NE(ui->messages[0].text.find(NotGedcomMessage), std::string::npos);
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_TRUE(window.OK2CMD->isHidden());
+    EXPECT_EQ(storedName(1), "<none>");
+    EXPECT_TRUE(FilesOpen);
 }
 
 TEST_F(ImportWindowTest, SavedFlagNamesAreAdoptedByADatabaseWithoutNames)

@@ -160,11 +160,56 @@ TEST_F(PreScanTest, MissingTrailerIsRefusedWithTheLastLineAndItsNumber)
     EXPECT_EQ(SignalCode, 0);
 }
 
-TEST_F(PreScanTest, EmptyFileIsRefusedAtLineNought)
+// The same GEDCOM text in UTF-16, little-endian, without a byte-order mark.
+std::string Utf16WithoutByteOrderMark(const std::string& text)
 {
-    ASSERT_EQ(scan(write("")), GedcomPreScan::Outcome::Refused);
-    ASSERT_FALSE(ui->messages.empty());
-    EXPECT_EQ(ui->messages.back().text, "L783\r\nL784\r\nL793   L782\r\n" + MSG[647] + "0");
+    std::string wide;
+    for (char c : text) {
+        wide.push_back(c);
+        wide.push_back('\0');
+    }
+    return wide;
+}
+
+std::string RandomBytes()
+{
+    std::string bytes;
+    uint32_t state = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.push_back(static_cast<char>(state >> 16));
+    }
+    return bytes;
+}
+
+TEST_F(PreScanTest, FilesThatAreNotGedcomGetOneClearMessage)
+{
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + RandomBytes();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"empty file", ""}, Case{"blank lines only", "\r\n\r\n  \r\n"},
+                          Case{"text file", Lines({"Dear Ann,", "here is the family tree.", "0 TRLR"})},
+                          Case{"picture", png}, Case{"random bytes", RandomBytes()},
+                          Case{"UTF-16 without byte-order mark",
+                               Utf16WithoutByteOrderMark(Lines({Head, "0 @I1@ INDI", Trailer}))}}) {
+        SCOPED_TRACE(c.what);
+        ui->messages.clear();
+        const auto file = write(c.bytes);
+        ASSERT_EQ(scan(file), GedcomPreScan::Outcome::Refused);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, file.string() + "\r\n\r\n" + NotGedcomMessage);
+        EXPECT_EQ(prescan.LineCount, 0);
+    }
+}
+
+TEST_F(PreScanTest, HeaderAfterByteOrderMarkAndBlankLinesIsGedcom)
+{
+    ASSERT_EQ(scan(write("\xEF\xBB\xBF\r\n" + Lines({Head, "1 CHAR ANSI", "0 @I1@ INDI", Trailer}))),
+              GedcomPreScan::Outcome::Accepted);
+    EXPECT_EQ(prescan.IndiCount, 1);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(PreScanTest, OldFormatsAreRefusedWithTheirTwoLines)

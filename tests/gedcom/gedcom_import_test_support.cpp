@@ -1,9 +1,13 @@
 #include "gedcom_import_test_support.h"
 
+#include "gedcom/gedcom_import_dispatch.h"
+#include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_line.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
 #include "record/notes.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -19,6 +23,15 @@ GedcomRecordIndex RecordIndexOf(const std::filesystem::path& file)
             index.try_emplace(line.xref, reader.lineOffset());
     }
     return index;
+}
+
+GedcomImportResult ImportAsTheWindowDoes(const std::filesystem::path& file)
+{
+    GedcomPreScan scan([](int) { return std::string(); }, [](std::string_view) {});
+    EXPECT_EQ(scan.Scan(file), GedcomPreScan::Outcome::Accepted);
+    GedcomImportRun run(scan.OutputFile, ProgramImportHandlers());
+    run.SetRecordIndex(scan.RecordIndex);
+    return run.Run();
 }
 
 std::string NoteText(std::string_view number)

@@ -412,14 +412,16 @@ TEST_F(IndividualImportTest, TheNoteOfANewPlaceIsItsOwnAndThatOfAPlaceAlreadySto
                       "1 DEAT", "2 PLAC Leeds", "3 NOTE Old town", "4 CONC ship", "1 EVEN Graduated", "1 FAMC @F1@"}),
               GedcomImportResult::Completed);
     EXPECT_TRUE(Logged().empty());
-    // The text of an EVEN line is its place.
+    // The text of an EVEN line describes the event; it is no place.
     const std::vector<LocationRecord> places = Locations();
-    ASSERT_EQ(places.size(), 2u);
-    EXPECT_EQ(Trimmed(places[1].PlaceName()), "Graduated");
+    ASSERT_EQ(places.size(), 1u);
+    EXPECT_EQ(Trimmed(places[0].PlaceName()), "Leeds");
     EXPECT_EQ(Events().size(), 3u);
-    // One note, that of Leeds, added by the birth.
+    // The note of Leeds, added by the birth, then the description of the EVEN.
     const std::vector<OtherRecord> links = Others();
-    ASSERT_EQ(links.size(), 1u);
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[1].OwnerKind(), "5");
+    EXPECT_EQ(test::NoteText(links[1].NoteNumber().view()), "Graduated");
     EXPECT_EQ(links[0].OwnerKind(), "9");
     EXPECT_EQ(FieldNumber(links[0].OwnerNumber().view()), 1);
     EXPECT_EQ(links[0].RecordType(), "0");

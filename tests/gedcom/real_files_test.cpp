@@ -13,9 +13,11 @@
 #include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
 #include "gedcom/gedcom_import_run.h"
+#include "gedcom/gedcom_note_links.h"
 #include "platform/file_lookup.h"
 #include "platform/runtime.h"
 #include "record/access_state.h"
+#include "record/other_records.h"
 #include "record/person_records.h"
 #include "record/record_ops.h"
 #include "record/recovery_file.h"
@@ -24,11 +26,14 @@
 #include "support/qt_app.h"
 #include "support/scripted_ui.h"
 #include "support/temp_database.h"
+#include "gedcom_family_import_fixture.h"
+#include "gedcom_import_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -151,6 +156,48 @@ TEST_F(RealFileTest, GrampsExampleTreeImportsEveryPersonAndFamily)
     EXPECT_EQ(outcome.persons, 2157);
     EXPECT_EQ(outcome.families, 762);
     ExpectNoFailureBoxes(*ui);
+}
+
+// Texts of the lines of a GEDCOM file that start with `head`, after it.
+std::set<std::string> ValuesOf(const fs::path& file, const std::string& head)
+{
+    std::set<std::string> values;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.starts_with(head) && line.size() > head.size())
+            values.insert(line.substr(head.size()));
+    }
+    return values;
+}
+
+// The example tree writes a text on many EVEN lines (gramps' own descriptions
+// of the events): each becomes the description of its event, never a place.
+TEST_F(RealFileTest, EventTextsOfTheExampleTreeAreDescriptionsNotPlaces)
+{
+    ASSERT_TRUE(fs::exists(GrampsExampleTree)) << "scripts/install-deps installs gramps";
+    const fs::path file = GrampsExampleGedcom();
+    ASSERT_FALSE(file.empty()) << "gramps did not export its example tree";
+    ASSERT_EQ(ImportIntoDatabase(file).result, GedcomImportResult::Completed);
+    const std::set<std::string> places = ValuesOf(file, "2 PLAC ");
+    std::set<std::string> eventTexts;
+    for (const std::string& text : ValuesOf(file, "1 EVEN "))
+        if (!places.contains(text))
+            eventTexts.insert(text);
+    ASSERT_FALSE(eventTexts.empty());
+    for (const LocationRecord& location : test::AllRecords(DbFile::Location, LocRec)) {
+        const std::string name = RTrim(location.PlaceName().view());
+        if (name.empty())
+            continue;
+        for (const std::string& text : eventTexts)
+            EXPECT_FALSE(text.starts_with(name)) << "place " << name;
+    }
+    std::set<std::string> descriptions;
+    for (const OtherRecord& link : test::AllRecords(DbFile::Other, OtherRec))
+        if (FieldNumber(link.TypeCode().view()) == DescriptionNoteLink && link.OwnerKind() == "5")
+            descriptions.insert(test::NoteText(link.NoteNumber().view()));
+    EXPECT_EQ(descriptions, ValuesOf(file, "1 EVEN "));
 }
 
 // The recovery file the run brings up to date in one pass over the database

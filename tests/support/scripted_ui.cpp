@@ -94,7 +94,7 @@ int ScriptedUi::showModal(QDialog& dialog)
 bool ScriptedUi::openDocument(const std::filesystem::path& file, const std::filesystem::path&)
 {
     openedDocuments.push_back(file);
-    return true;
+    return documentsOpen;
 }
 
 bool ScriptedUi::openUrl(const std::string& url)

@@ -54,6 +54,8 @@ public:
     std::vector<ShownMessage> messages;
     std::vector<std::string> prompts;
     std::vector<std::filesystem::path> openedDocuments;
+    // What openDocument answers: false plays a desktop that cannot open it.
+    bool documentsOpen = true;
     std::vector<std::string> openedUrls;
     int beeps = 0;
 
