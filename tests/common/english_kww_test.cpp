@@ -26,7 +26,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kw {
@@ -197,41 +196,51 @@ constexpr int ShortWordsShown[] = {4, 10, 11, 40, 41, 42, 49, 53, 54, 55, 75, 82
 // no-printer notice with a line break.
 constexpr int LinesKeptEmpty[] = {818, 5857};
 
-// Texts given for a line as they stand: the selection window's captions, the
-// options dialog's English captions (with their access keys), the import's
-// end message and the start of the no-printer notice.
-const std::pair<int, std::string_view> GivenTexts[] = {
-    {866, "Select Person"},
-    {867, "&Find"},
-    {868, "&Cancel"},
-    {869, "&Select"},
-    {870, "&Name or number:"},
-    {876, "Cancel / New"},
-    {2265, "Options"},
-    {2271, "Da&te format"},
-    {2290, "&Save options"},
-    {2291, "Sa&ve and close"},
-    {2292, "Close &without saving"},
-    {2295, "Default century 18 or 19 or 20"},
-    {2297, "&Label size (lines top to top)"},
-    {2298, "&Which address lines to print"},
-    {2301, "Character before &KW code numbers"},
-    {2303, "&Zoom percentage for preview screen"},
-    {2304, "Wife keeps her &maiden name"},
-    {2305, "&Right justify Ref field"},
-    {2307, "Start KW6 as full s&creen (with taskbar showing in Win95)"},
-    {2331, "Show all children on edit screen as the default"},
-    {2332, "When the program starts have it go to the edit screen"},
-    {2334, "S&how date of last change"},
-    {2349, "Make the Select Person list show in birth year order"},
-    {2353, "Pause printer after printing how many pages (0 to not pause)"},
-    {3616, "Automatic resize of large pictures"},
-    {5806, "Gedcom import finished"},
-    {5807, "There were some lines in the gedcom file that did not"},
-    {5811, "the GED.LST file now, or else you can click continue."},
-    {5812, "Open the GED.LST file to view it now"},
-    {5851, "Kinwell can not find your default printer."},
-    {5852, "You will not be able to Preview reports until you Add a"},
+// Texts given for a line, or for consecutive lines joined by single blanks,
+// as they stand: the selection window's captions, the options dialog's
+// English captions (with their access keys), the import's end message, the
+// start of the no-printer notice and the Open database panel's hint.
+struct GivenText {
+    int first;
+    int last;
+    std::string_view text;
+};
+
+const GivenText GivenTexts[] = {
+    {866, 866, "Select Person"},
+    {867, 867, "&Find"},
+    {868, 868, "&Cancel"},
+    {869, 869, "&Select"},
+    {870, 870, "&Name or number:"},
+    {876, 876, "Cancel / New"},
+    {2265, 2265, "Options"},
+    {2271, 2271, "Da&te format"},
+    {2290, 2290, "&Save options"},
+    {2291, 2291, "Sa&ve and close"},
+    {2292, 2292, "Close &without saving"},
+    {2295, 2295, "Default century 18 or 19 or 20"},
+    {2297, 2297, "&Label size (lines top to top)"},
+    {2298, 2298, "&Which address lines to print"},
+    {2301, 2301, "Character before &KW code numbers"},
+    {2303, 2303, "&Zoom percentage for preview screen"},
+    {2304, 2304, "Wife keeps her &maiden name"},
+    {2305, 2305, "&Right justify Ref field"},
+    {2307, 2307, "Start KW6 as full s&creen (with taskbar showing in Win95)"},
+    {2331, 2331, "Show all children on edit screen as the default"},
+    {2332, 2332, "When the program starts have it go to the edit screen"},
+    {2334, 2334, "S&how date of last change"},
+    {2349, 2349, "Make the Select Person list show in birth year order"},
+    {2353, 2353, "Pause printer after printing how many pages (0 to not pause)"},
+    {3616, 3616, "Automatic resize of large pictures"},
+    {5806, 5806, "Gedcom import finished"},
+    {5807, 5811,
+     "There were some lines in the gedcom file that did not completely import into the KW database. Those lines are "
+     "listed in a text file called GED.LST  That file is in the same folder as your KW data.  If you want, you can view "
+     "the GED.LST file now, or else you can click continue."},
+    {5812, 5812, "Open the GED.LST file to view it now"},
+    {5851, 5851, "Kinwell can not find your default printer."},
+    {5852, 5852, "You will not be able to Preview reports until you Add a"},
+    {5163, 5164, "If you can not find an existing KW6 database, pick File, Utilities, Find KW6 database"},
 };
 
 const std::string& ShippedLine(const std::vector<std::string>& lines, int line)
@@ -264,8 +273,12 @@ TEST(EnglishKww, ShortWordsOfBuiltWindowsHaveTextAndTheLinesKeptEmptyAreEmpty)
 TEST(EnglishKww, LinesWithAGivenTextHoldItAsItStands)
 {
     const auto lines = ShippedLines();
-    for (const auto& [line, text] : GivenTexts)
-        EXPECT_EQ(ShippedLine(lines, line), text) << "line " << line;
+    for (const auto& given : GivenTexts) {
+        std::string joined = ShippedLine(lines, given.first);
+        for (int line = given.first + 1; line <= given.last; ++line)
+            joined += " " + ShippedLine(lines, line);
+        EXPECT_EQ(joined, given.text) << "line " << given.first;
+    }
 }
 
 TEST(EnglishKww, OurOwnTextsUseThisPlatformsWords)
