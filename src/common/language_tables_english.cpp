@@ -1615,7 +1615,7 @@ constexpr std::array<const char*, 764> English5583to6346{
     "If you delete this field and save options, it will change to *",
     "If you put the & character here, it will print the infinity symbol",
     "Symbol for married:",
-    "To see all reports, pick Reports from the top menu.",
+    "For more reports pick Descendant, Ancestor, Lists, or Other from the top menu",
     "",
     "",
     "Flags",

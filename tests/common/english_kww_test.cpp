@@ -14,6 +14,7 @@
 #include "common/options.h"
 #include "language_fixture.h"
 #include "platform/runtime.h"
+#include "support/recording_main_view.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,8 @@ constexpr int ShortWordsShown[] = {4, 10, 11, 40, 41, 42, 49, 53, 54, 55, 75, 82
 constexpr int LinesKeptEmpty[] = {818, 5857};
 
 // Texts given for a line, or for consecutive lines joined by single blanks,
-// as they stand: the selection window's captions, the options dialog's
+// as they stand: the main window's shortcut buttons and their hint, the
+// selection window's captions, the options dialog's
 // English captions (with their access keys), the import's end message, the
 // start of the no-printer notice and the Open database panel's hint.
 struct GivenText {
@@ -207,6 +209,13 @@ struct GivenText {
 };
 
 const GivenText GivenTexts[] = {
+    {393, 393, "Box Chart"},
+    {394, 394, "Tree Chart"},
+    {395, 395, "Descendant"},
+    {396, 396, "Ancestor Chart"},
+    {397, 397, "Collapsed"},
+    {398, 398, "Alpha List"},
+    {399, 399, "Group"},
     {866, 866, "Select Person"},
     {867, 867, "&Find"},
     {868, 868, "&Cancel"},
@@ -232,6 +241,7 @@ const GivenText GivenTexts[] = {
     {2349, 2349, "Make the Select Person list show in birth year order"},
     {2353, 2353, "Pause printer after printing how many pages (0 to not pause)"},
     {3616, 3616, "Automatic resize of large pictures"},
+    {5730, 5730, "For more reports pick Descendant, Ancestor, Lists, or Other from the top menu"},
     {5806, 5806, "Gedcom import finished"},
     {5807, 5811,
      "There were some lines in the gedcom file that did not completely import into the KW database. Those lines are "
@@ -303,6 +313,7 @@ protected:
 
     test::LanguageFolder folder{"ENGLISH.KWW"};
     test::ScopedScriptedUi ui;
+    test::RecordingMainView view;
 };
 
 TEST_F(LoadingEnglishKww, ReadsToTheEndWithoutAMessage)
@@ -319,6 +330,15 @@ TEST_F(LoadingEnglishKww, ChangesNoBuiltInEnglishText)
             EXPECT_EQ(MSG[static_cast<std::size_t>(number)],
                       range.texts[static_cast<std::size_t>(number - range.first)])
                 << "MSG " << number;
+}
+
+TEST_F(LoadingEnglishKww, GivesTheMainWindowACaptionForEveryControlAndNoLiteralAmpersand)
+{
+    ASSERT_FALSE(view.controlCaptions.empty());
+    for (const auto& [control, caption] : view.controlCaptions) {
+        EXPECT_FALSE(Trim(caption).empty()) << control.first << "(" << control.second << ")";
+        EXPECT_EQ(caption.find("&&"), std::string::npos) << control.first << "(" << control.second << ")";
+    }
 }
 
 TEST_F(LoadingEnglishKww, GivesTheEnglishEventNamesAndWords)
