@@ -32,7 +32,7 @@
 namespace kw {
 namespace {
 
-const std::filesystem::path ShippedEnglish = std::filesystem::path(KW6_RESOURCES) / "English.kww";
+using test::ShippedEnglish;
 
 std::string FileBytes(const std::filesystem::path& file)
 {

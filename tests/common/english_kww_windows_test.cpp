@@ -24,14 +24,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace kw {
 namespace {
 
-const std::filesystem::path ShippedEnglish = std::filesystem::path(KW6_RESOURCES) / "English.kww";
+using test::ShippedEnglish;
 
 struct Caption {
     std::string control;
@@ -39,20 +38,22 @@ struct Caption {
 };
 
 // Every caption of the window's buttons, labels and frames, in creation order,
-// without leading and trailing blanks.
+// without leading and trailing blanks; a control is named by its kind and place.
 std::vector<Caption> CaptionsOf(const QWidget& window)
 {
     std::vector<Caption> captions;
     for (const QWidget* child : window.findChildren<QWidget*>()) {
+        QString text;
         if (const auto* button = qobject_cast<const QAbstractButton*>(child))
-            captions.push_back({child->objectName().toStdString(), button->text()});
+            text = button->text();
         else if (const auto* label = qobject_cast<const QLabel*>(child))
-            captions.push_back({child->objectName().toStdString(), label->text()});
+            text = label->text();
         else if (const auto* frame = qobject_cast<const QGroupBox*>(child))
-            captions.push_back({child->objectName().toStdString(), frame->title()});
+            text = frame->title();
         else
             continue;
-        captions.back().text = captions.back().text.trimmed();
+        captions.push_back({std::string(child->metaObject()->className()) + " " + std::to_string(captions.size()),
+                            text.trimmed()});
     }
     return captions;
 }
