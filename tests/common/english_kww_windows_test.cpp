@@ -98,6 +98,19 @@ void ExpectTheSameCaptionsWithTheEnglishFile(std::optional<test::LanguageFolder>
     check(window);
 }
 
+// A label whose caption has an access key shows it underlined, which a label
+// does only with a buddy (found when it is first shown); without one it would
+// show the "&" itself.
+void ExpectAccessKeysUnderlined(const QWidget& window)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.contains(QLatin1Char('&')) && !text.contains(QStringLiteral("&&"))) {
+            EXPECT_NE(label->buddy(), nullptr) << text.toStdString();
+        }
+    }
+}
+
 class EnglishKwwWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { test::EnsureApp(); }
@@ -118,6 +131,10 @@ TEST_F(EnglishKwwWindows, TheOptionsDialogShowsItsEnglishCaptionsAndNamesItsTabs
             EXPECT_FALSE(text.trimmed().isEmpty()) << "tab " << tab;
             EXPECT_FALSE(text.startsWith(QStringLiteral("Tab "))) << text.toStdString();
         }
+        form.show();
+        for (int tab = 0; tab < form.SSIndexTab1->count(); ++tab)
+            form.SSIndexTab1->setCurrentIndex(tab);
+        ExpectAccessKeysUnderlined(form);
     });
 }
 
