@@ -291,7 +291,7 @@ TEST(EnglishKww, LinesWithAGivenTextHoldItAsItStands)
     }
 }
 
-TEST(EnglishKww, OurOwnTextsUseThisPlatformsWords)
+TEST(EnglishKww, NoLineShowsWindowsOnlyStepsOrALiteralAmpersand)
 {
     const auto lines = ShippedLines();
     for (int number = 5851; number <= 5857; ++number)
