@@ -1,6 +1,7 @@
 // The shipped English language file against the program's own tables: its
-// length, line ends, window-block separators, and that loading it changes no
-// built-in English text.
+// length, line ends, window-block separators, that loading it changes no
+// built-in English text, and that every line a built window reads carries its
+// English text.
 
 #include "common/event_names.h"
 #include "common/language_blocks.h"
@@ -13,21 +14,25 @@
 #include "common/options.h"
 #include "language_fixture.h"
 #include "platform/runtime.h"
+#include "support/recording_main_view.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kw {
 namespace {
 
-const std::filesystem::path ShippedEnglish = std::filesystem::path(KW6_RESOURCES) / "English.kww";
+using test::ShippedEnglish;
 
 std::string FileBytes(const std::filesystem::path& file)
 {
@@ -141,6 +146,161 @@ TEST(EnglishKww, BuiltInEnglishTablesHaveTheirNumbersAndCounts)
     EXPECT_EQ(texts, 3235);
 }
 
+// The lines of its own block that a built window shows or says; a line not
+// listed may stay empty (read and not used, or with a built-in fallback).
+struct WindowLines {
+    std::string_view window;
+    int ordinal;
+    std::vector<int> lines;
+};
+
+std::vector<int> LineRange(int first, int last, std::initializer_list<int> without = {})
+{
+    std::vector<int> lines;
+    for (int line = first; line <= last; ++line)
+        if (std::find(without.begin(), without.end(), line) == without.end())
+            lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> Joined(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> lines;
+    for (const auto& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
+const std::vector<WindowLines>& BuiltWindowLines()
+{
+    static const std::vector<WindowLines> table{
+        {"SelectF", 0, LineRange(866, 881, {872})},
+        {"OptionsFRM", 0,
+         Joined({{2265, 2266, 2268}, LineRange(2270, 2295), {2297, 2298, 2301}, LineRange(2303, 2309),
+                 LineRange(2323, 2332), {2334}, LineRange(2336, 2353)})},
+        {"OptionsFRM", 1, Joined({LineRange(3590, 3594), LineRange(3596, 3600), LineRange(3602, 3608), {3610, 3611, 3612, 3616}})},
+        {"GEDCOMIN", 0,
+         Joined({LineRange(757, 760), {774}, LineRange(777, 780), LineRange(782, 786), {788, 789}, LineRange(793, 795),
+                 LineRange(805, 813), LineRange(815, 817), LineRange(819, 824), LineRange(846, 864, {852, 856, 857, 862})})},
+        {"GEDCOMOUT", 0, Joined({LineRange(757, 762), {819, 820}, LineRange(839, 846)})},
+        {"ErrorReportForm", 0, {2172, 2175, 2178, 2179, 2180}},
+        {"KWMain", 0, LineRange(3918, 3928)},
+    };
+    return table;
+}
+
+// Short words (line n is short word n) that built windows show.
+constexpr int ShortWordsShown[] = {4, 10, 11, 40, 41, 42, 49, 53, 54, 55, 75, 82, 83, 84, 143, 145, 150, 155, 168, 172};
+
+// Lines that must stay empty: a text in line 818 marks an older layout of the
+// GEDCOM block, whose windows then drop four captions; message 5857 ends the
+// no-printer notice with a line break.
+constexpr int LinesKeptEmpty[] = {818, 5857};
+
+// Texts given for a line, or for consecutive lines joined by single blanks,
+// as they stand: the main window's shortcut buttons and their hint, the
+// selection window's captions, the options dialog's
+// English captions (with their access keys), the import's end message, the
+// start of the no-printer notice and the Open database panel's hint.
+struct GivenText {
+    int first;
+    int last;
+    std::string_view text;
+};
+
+const GivenText GivenTexts[] = {
+    {393, 393, "Box Chart"},
+    {394, 394, "Tree Chart"},
+    {395, 395, "Descendant"},
+    {396, 396, "Ancestor Chart"},
+    {397, 397, "Collapsed"},
+    {398, 398, "Alpha List"},
+    {399, 399, "Group"},
+    {866, 866, "Select Person"},
+    {867, 867, "&Find"},
+    {868, 868, "&Cancel"},
+    {869, 869, "&Select"},
+    {870, 870, "&Name or number:"},
+    {876, 876, "Cancel / New"},
+    {2265, 2265, "Options"},
+    {2271, 2271, "Da&te format"},
+    {2290, 2290, "&Save options"},
+    {2291, 2291, "Sa&ve and close"},
+    {2292, 2292, "Close &without saving"},
+    {2295, 2295, "Default century 18 or 19 or 20"},
+    {2297, 2297, "&Label size (lines top to top)"},
+    {2298, 2298, "&Which address lines to print"},
+    {2301, 2301, "Character before &KW code numbers"},
+    {2303, 2303, "&Zoom percentage for preview screen"},
+    {2304, 2304, "Wife keeps her &maiden name"},
+    {2305, 2305, "&Right justify Ref field"},
+    {2307, 2307, "Start KW6 as full s&creen (with taskbar showing in Win95)"},
+    {2331, 2331, "Show all children on edit screen as the default"},
+    {2332, 2332, "When the program starts have it go to the edit screen"},
+    {2334, 2334, "S&how date of last change"},
+    {2349, 2349, "Make the Select Person list show in birth year order"},
+    {2353, 2353, "Pause printer after printing how many pages (0 to not pause)"},
+    {3616, 3616, "Automatic resize of large pictures"},
+    {5730, 5730, "For more reports pick Descendant, Ancestor, Lists, or Other from the top menu"},
+    {5806, 5806, "Gedcom import finished"},
+    {5807, 5811,
+     "There were some lines in the gedcom file that did not completely import into the KW database. Those lines are "
+     "listed in a text file called GED.LST  That file is in the same folder as your KW data.  If you want, you can view "
+     "the GED.LST file now, or else you can click continue."},
+    {5812, 5812, "Open the GED.LST file to view it now"},
+    {5851, 5851, "Kinwell can not find your default printer."},
+    {5852, 5852, "You will not be able to Preview reports until you Add a"},
+    {5163, 5164, "If you can not find an existing KW6 database, pick File, Utilities, Find KW6 database"},
+};
+
+const std::string& ShippedLine(const std::vector<std::string>& lines, int line)
+{
+    return lines.at(static_cast<std::size_t>(line - 1));
+}
+
+TEST(EnglishKww, EveryLineABuiltWindowReadsFromItsBlockHasText)
+{
+    const auto lines = ShippedLines();
+    for (const auto& window : BuiltWindowLines()) {
+        const LanguageBlock& block = LanguageBlockOf(window.window, window.ordinal);
+        for (const int line : window.lines) {
+            EXPECT_TRUE(line >= block.firstLine() && line <= block.lastLine)
+                << window.window << " reads line " << line << " outside its block";
+            EXPECT_FALSE(Trim(ShippedLine(lines, line)).empty()) << window.window << " line " << line;
+        }
+    }
+}
+
+TEST(EnglishKww, ShortWordsOfBuiltWindowsHaveTextAndTheLinesKeptEmptyAreEmpty)
+{
+    const auto lines = ShippedLines();
+    for (const int word : ShortWordsShown)
+        EXPECT_FALSE(Trim(ShippedLine(lines, word)).empty()) << "short word " << word;
+    for (const int line : LinesKeptEmpty)
+        EXPECT_EQ(ShippedLine(lines, line), "") << "line " << line;
+}
+
+TEST(EnglishKww, LinesWithAGivenTextHoldItAsItStands)
+{
+    const auto lines = ShippedLines();
+    for (const auto& given : GivenTexts) {
+        std::string joined = ShippedLine(lines, given.first);
+        for (int line = given.first + 1; line <= given.last; ++line)
+            joined += " " + ShippedLine(lines, line);
+        EXPECT_EQ(joined, given.text) << "line " << given.first;
+    }
+}
+
+TEST(EnglishKww, NoLineShowsWindowsOnlyStepsOrALiteralAmpersand)
+{
+    const auto lines = ShippedLines();
+    for (int number = 5851; number <= 5857; ++number)
+        EXPECT_EQ(ShippedLine(lines, number).find("Control Panel"), std::string::npos) << "line " << number;
+    for (const auto& window : BuiltWindowLines())
+        for (const int line : window.lines)
+            EXPECT_EQ(ShippedLine(lines, line).find("&&"), std::string::npos) << window.window << " line " << line;
+}
+
 class LoadingEnglishKww : public ::testing::Test {
 protected:
     void SetUp() override
@@ -153,6 +313,7 @@ protected:
 
     test::LanguageFolder folder{"ENGLISH.KWW"};
     test::ScopedScriptedUi ui;
+    test::RecordingMainView view;
 };
 
 TEST_F(LoadingEnglishKww, ReadsToTheEndWithoutAMessage)
@@ -169,6 +330,15 @@ TEST_F(LoadingEnglishKww, ChangesNoBuiltInEnglishText)
             EXPECT_EQ(MSG[static_cast<std::size_t>(number)],
                       range.texts[static_cast<std::size_t>(number - range.first)])
                 << "MSG " << number;
+}
+
+TEST_F(LoadingEnglishKww, GivesTheMainWindowACaptionForEveryControlAndNoLiteralAmpersand)
+{
+    ASSERT_FALSE(view.controlCaptions.empty());
+    for (const auto& [control, caption] : view.controlCaptions) {
+        EXPECT_FALSE(Trim(caption).empty()) << control.first << "(" << control.second << ")";
+        EXPECT_EQ(caption.find("&&"), std::string::npos) << control.first << "(" << control.second << ")";
+    }
 }
 
 TEST_F(LoadingEnglishKww, GivesTheEnglishEventNamesAndWords)

@@ -14,6 +14,9 @@
 
 namespace kw::test {
 
+// The language file the program ships, in the source tree.
+inline const std::filesystem::path ShippedEnglish = std::filesystem::path(KW6_RESOURCES) / "English.kww";
+
 // Lines "L1", "L2", ... "L<count>": every line names its own number, so a
 // test sees at once which line ended up where.
 inline std::vector<std::string> NumberedLines(int count)
