@@ -274,8 +274,10 @@ void KWMain::buildOpenPanelX()
     Label20 = newControl<QLabel>(
         "Label20", OpenPanelX, "If you can not find an existing KW6 database, pick File, Utilities, Find KW6 database",
         {120, 3240, 7560, 600}, ControlFlags::WordWrap);
-    // Its caption comes from the language tables; nothing places it.
-    newControl<QLabel>("Label24", OpenPanelX, "", UnplacedRect);
+    // The link to the birth-date calculator: its caption comes from the
+    // language tables, and it stays hidden until that window is built, so it
+    // does not stand over the panel's own texts.
+    newControl<QLabel>("Label24", OpenPanelX, "", UnplacedRect, ControlFlags::Hidden);
 }
 
 void KWMain::connectOpenPanel()

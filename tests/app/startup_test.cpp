@@ -651,6 +651,10 @@ TEST_F(StartUp, AFirstStartMakesTheDefaultFolderAndAsksForTheDataFolder)
         ASSERT_TRUE(main.OpenPanelX->isVisible());
         EXPECT_TRUE(StandsInFront(main, main.OpenPanelX));
         EXPECT_EQ(fromQt(main.Label11->text()), "Pick a folder for the Kinwell 6 data files");
+        // Only the panel's own texts show: no caption of another window's link over them.
+        for (const QLabel* label : main.OpenPanelX->findChildren<QLabel*>())
+            if (label->isVisibleTo(main.OpenPanelX))
+                EXPECT_NE(fromQt(label->text()), MSG[6236]) << label->objectName().toStdString();
 
         ui->answerMsgBox(vbYes); // an empty database in the default folder
         main.Command2_Click();
