@@ -265,6 +265,16 @@ const std::array<unsigned char, 256>& IbmPcByteMap()
     return map;
 }
 
+std::string ChangedCharactersNote(int64_t changedLines)
+{
+    if (changedLines <= 0)
+        return {};
+    const bool one = changedLines == 1;
+    return std::to_string(changedLines) + (one ? " line" : " lines") +
+           " held characters the database cannot hold: they were stored as near as it allows, and GED.LST lists " +
+           (one ? "that line." : "each line.");
+}
+
 GedcomLineConverter::GedcomLineConverter(int16_t charSet, DatabaseCodePageKind page)
     : GedCharSet(charSet), page_(page), anselSpecials_(AnselSpecialLetters(page))
 {

@@ -72,6 +72,10 @@ inline constexpr std::array<unsigned char, 48> WinCharTable = {
 // Windows-1252 holds, or "?" (box-drawing signs).
 const std::array<unsigned char, 256>& IbmPcByteMap();
 
+// The line the import's end message adds when lines held characters the
+// database cannot hold; empty when there were none.
+std::string ChangedCharactersNote(int64_t changedLines);
+
 // 1 once the message about an unknown UTF-8 sequence was shown; it is shown at
 // most once while the program runs.
 inline int16_t Utf8WarnShown = 0;
