@@ -1,6 +1,9 @@
 #include "gedcom/gedcom_export_charset.h"
 
+#include "gedcom/gedcom_char_forms.h"
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace kw {
 
@@ -15,6 +18,28 @@ constexpr unsigned char TildeALetter = 227;
 
 bool IsAny(int row, const int* first, const int* last) { return std::find(first, last, row) != last; }
 
+constexpr const char* NoCharacter = "?";
+
+// Fills every byte the table leaves open with form(character of the byte);
+// a byte that names no character of the code page becomes "?".
+template <typename Form>
+void FillOpenBytes(std::array<std::string, 256>& table, DatabaseCodePageKind page, Form form)
+{
+    const auto& characters = CodePageCharacters(page);
+    for (int byte = 128; byte < 256; ++byte) {
+        if (table[byte].empty())
+            table[byte] = characters[byte] != 0 ? form(characters[byte]) : NoCharacter;
+    }
+}
+
+// Windows text keeps its bytes, but for those its code page leaves undefined.
+std::array<std::string, 256> WindowsTable(DatabaseCodePageKind page)
+{
+    std::array<std::string, 256> table;
+    FillOpenBytes(table, page, [](char32_t) { return std::string(); });
+    return table;
+}
+
 std::array<std::string, 256> DosTable()
 {
     std::array<std::string, 256> table;
@@ -22,20 +47,32 @@ std::array<std::string, 256> DosTable()
     // The lowest DOS byte of a letter wins: that is the code page 850 place,
     // and for a and A with tilde the places the import reads as well. Bytes
     // the import keeps as they are name no letter.
+    std::unordered_map<char32_t, unsigned char> dosBytes;
+    const auto& characters = CodePageCharacters(DatabaseCodePageKind::Western1252);
     for (int dos = 255; dos >= 128; --dos) {
         const unsigned char letter = fromDos[dos];
-        if (letter >= 128 && letter != dos)
+        if (letter >= 128 && letter != dos) {
             table[letter] = std::string(1, static_cast<char>(dos));
+            dosBytes[characters[letter]] = static_cast<unsigned char>(dos);
+        }
     }
+    // The rest: the nearest letter DOS text has, else a plain spelling.
+    const HeldCharacter inDos = [&](char32_t c) { return c < 128 || dosBytes.contains(c); };
+    FillOpenBytes(table, DatabaseCodePageKind::Western1252, [&](char32_t c) {
+        const char32_t nearest = NearestHeldCharacter(c, inDos);
+        if (nearest != 0)
+            return std::string(1, static_cast<char>(nearest < 128 ? nearest : dosBytes.at(nearest)));
+        const std::string spelled = AsciiSpelling(c);
+        return spelled.empty() ? std::string(NoCharacter) : spelled;
+    });
     return table;
 }
 
+// Each byte as the UTF-8 bytes of the character it stands for in the code page.
 std::array<std::string, 256> Utf8ExportTable(DatabaseCodePageKind page)
 {
     std::array<std::string, 256> table;
-    const auto& utf8 = SetCharTable(page);
-    for (int byte = 128; byte < 256; ++byte)
-        table[byte] = utf8[byte];
+    FillOpenBytes(table, page, EncodeUtf8);
     return table;
 }
 
@@ -67,6 +104,7 @@ std::array<std::string, 256> AnselTable(DatabaseCodePageKind page, bool header)
     const bool central = !header && page == DatabaseCodePageKind::Central1250;
     AddAnselSingles(table, central ? page : DatabaseCodePageKind::Western1252);
     AddAnselPairs(table, central, header);
+    FillOpenBytes(table, page, AnselForm);
     return table;
 }
 
@@ -75,6 +113,10 @@ std::array<std::string, 256> AnselTable(DatabaseCodePageKind page, bool header)
 GedcomValueConverter::GedcomValueConverter(int16_t charSet, DatabaseCodePageKind page) : charSet_(charSet)
 {
     switch (charSet) {
+    case GedcomWindows:
+        table_ = WindowsTable(page);
+        headerTable_ = table_;
+        break;
     case GedcomAnsel:
         table_ = AnselTable(page, false);
         headerTable_ = AnselTable(page, true);
@@ -108,18 +150,8 @@ std::string GedcomValueConverter::apply(const std::array<std::string, 256>& tabl
     return out;
 }
 
-std::string GedcomValueConverter::ConvertGedValue(std::string_view value) const
-{
-    if (charSet_ == GedcomWindows)
-        return std::string(value);
-    return apply(table_, value);
-}
+std::string GedcomValueConverter::ConvertGedValue(std::string_view value) const { return apply(table_, value); }
 
-std::string GedcomValueConverter::convertHeader(std::string_view value) const
-{
-    if (charSet_ == GedcomWindows)
-        return std::string(value);
-    return apply(headerTable_, value);
-}
+std::string GedcomValueConverter::convertHeader(std::string_view value) const { return apply(headerTable_, value); }
 
 } // namespace kw

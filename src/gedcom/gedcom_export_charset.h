@@ -2,8 +2,11 @@
 // Database text into the character set of an exported GEDCOM file.
 //
 // Every table here is derived, when the converter is made, from the shared
-// tables of the import (the UTF-8 table, the ANSEL pairs and special letters,
-// the IBM PC byte map), so both directions always agree.
+// tables of the import (the ANSEL pairs and special letters, the IBM PC byte
+// map, the characters of the code page), so both directions always agree.
+// Every byte of the code page is written as a character of the file's set:
+// its own, its nearest letter, a plain ASCII spelling, or "?" (also for the
+// few bytes the code page leaves without a character).
 
 #include "gedcom/gedcom_import_charset.h"
 

@@ -1,6 +1,8 @@
 #include "gedcom/gedcom_import_charset.h"
 
+#include "common/import_log.h"
 #include "common/messages.h"
+#include "gedcom/gedcom_char_forms.h"
 #include "platform/codepage.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -87,25 +89,31 @@ std::array<std::string, 256> BuildUtf8Table(DatabaseCodePageKind page)
 
 constexpr int CodePageKinds = 5;
 
-// A UTF-8 sequence of two or three bytes as one number, for the reverse lookup.
-uint32_t SequenceKey(std::string_view sequence)
+std::array<char32_t, 256> BuildCodePageCharacters(DatabaseCodePageKind page)
 {
-    uint32_t key = static_cast<uint32_t>(sequence.size()) << 24;
-    for (unsigned char c : sequence)
-        key = (key & 0xFF000000u) | ((key << 8) & 0x00FFFFFFu) | c;
-    return key;
+    std::array<char32_t, 256> characters{};
+    for (int byte = 128; byte < 256; ++byte) {
+        const std::string utf8 = ConvertCodePage(std::string(1, static_cast<char>(byte)), IconvName(page), "UTF-8");
+        characters[byte] = utf8 == "?" ? 0 : DecodeUtf8Sequence(utf8);
+    }
+    return characters;
 }
 
-const std::unordered_map<uint32_t, unsigned char>& Utf8Reverse(DatabaseCodePageKind page)
+// Every character the code page holds, with its byte: the entries of the
+// UTF-8 table first (they decide where the table and the code page differ),
+// then the code page's own characters.
+std::unordered_map<char32_t, unsigned char> BuildCodePageBytes(DatabaseCodePageKind page)
 {
-    static std::array<std::unordered_map<uint32_t, unsigned char>, CodePageKinds> maps;
-    auto& map = maps[static_cast<int>(page)];
-    if (map.empty()) {
-        const auto& table = SetCharTable(page);
-        for (int byte = 128; byte < 256; ++byte)
-            map.emplace(SequenceKey(table[byte]), static_cast<unsigned char>(byte));
+    std::unordered_map<char32_t, unsigned char> bytes;
+    const auto& table = SetCharTable(page);
+    for (int byte = 128; byte < 256; ++byte)
+        bytes.emplace(DecodeUtf8Sequence(table[byte]), static_cast<unsigned char>(byte));
+    const auto& characters = CodePageCharacters(page);
+    for (int byte = 128; byte < 256; ++byte) {
+        if (characters[byte] != 0)
+            bytes.emplace(characters[byte], static_cast<unsigned char>(byte));
     }
-    return map;
+    return bytes;
 }
 
 // Combining marks of ANSEL.
@@ -126,17 +134,34 @@ constexpr std::array<AnselPairEntry, 41> AnselTable = {{
     {Caron, 'z', 158},      {Caron, 'Z', 142},      {Acute, 'c', 230},      {Acute, 'C', 198},
 }};
 
-constexpr int TildeA = 31;
-constexpr std::array<int, 4> TildePairs = {27, 28, 31, 32};
-constexpr int FirstCaronPair = 33, LastCaronPair = 38;
-constexpr unsigned char TildeAByte = 227;
+constexpr unsigned char AnselCaron = 0xE9;
 
-bool IsTildePair(int k) { return std::find(TildePairs.begin(), TildePairs.end(), k) != TildePairs.end(); }
-bool IsCaronPair(int k) { return k >= FirstCaronPair && k <= LastCaronPair; }
+// The letters whose caron a Central European database holds and others do not.
+bool IsCaronLetter(char letter) { return std::string_view("cCsSzZ").find(letter) != std::string_view::npos; }
 
-std::string PairText(int k)
+// Length of the UTF-8 sequence a lead byte announces; 0 for a byte that
+// cannot start one.
+std::size_t Utf8SequenceLength(unsigned char lead)
 {
-    return {static_cast<char>(AnselTable[k].mark), AnselTable[k].letter};
+    if (lead >= 192 && lead <= 223)
+        return 2;
+    if (lead >= 224 && lead <= 239)
+        return 3;
+    if (lead >= 240 && lead <= 247)
+        return 4;
+    return 0;
+}
+
+// UTF-8 combining marks (U+0300..U+036F) start with these bytes.
+bool HasUtf8CombiningMark(std::string_view line)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        const unsigned char next = static_cast<unsigned char>(line[i + 1]);
+        if ((c == 0xCC && next >= 0x80) || (c == 0xCD && next >= 0x80 && next <= 0xAF))
+            return true;
+    }
+    return false;
 }
 
 bool HasHighByte(std::string_view line)
@@ -169,6 +194,30 @@ const std::array<std::string, 256>& SetCharTable(DatabaseCodePageKind page)
     return table;
 }
 
+const std::array<char32_t, 256>& CodePageCharacters(DatabaseCodePageKind page)
+{
+    static std::array<std::array<char32_t, 256>, CodePageKinds> tables;
+    static std::array<bool, CodePageKinds> built{};
+    const int kind = static_cast<int>(page);
+    if (!built[kind]) {
+        tables[kind] = BuildCodePageCharacters(page);
+        built[kind] = true;
+    }
+    return tables[kind];
+}
+
+unsigned char CodePageByte(DatabaseCodePageKind page, char32_t c)
+{
+    if (c > 0 && c < 128)
+        return static_cast<unsigned char>(c);
+    static std::array<std::unordered_map<char32_t, unsigned char>, CodePageKinds> maps;
+    auto& map = maps[static_cast<int>(page)];
+    if (map.empty())
+        map = BuildCodePageBytes(page);
+    const auto found = map.find(c);
+    return found == map.end() ? 0 : found->second;
+}
+
 const std::array<AnselPairEntry, 41>& LoadAnselTable() { return AnselTable; }
 
 std::array<unsigned char, 256> AnselSpecialLetters(DatabaseCodePageKind page)
@@ -194,8 +243,15 @@ const std::array<unsigned char, 256>& IbmPcByteMap()
 {
     static const std::array<unsigned char, 256> map = [] {
         std::array<unsigned char, 256> m{};
-        for (int byte = 0; byte < 256; ++byte)
+        for (int byte = 0; byte < 128; ++byte)
             m[byte] = static_cast<unsigned char>(byte);
+        for (int byte = 128; byte < 256; ++byte) {
+            const std::string utf8 = ConvertCodePage(std::string(1, static_cast<char>(byte)), "CP850", "UTF-8");
+            const char32_t letter = NearestHeldCharacter(DecodeUtf8Sequence(utf8), [](char32_t c) {
+                return CodePageByte(DatabaseCodePageKind::Western1252, c) != 0;
+            });
+            m[byte] = letter != 0 ? CodePageByte(DatabaseCodePageKind::Western1252, letter) : '?';
+        }
         for (std::size_t p = 0; p < WinCharTable.size(); ++p)
             m[128 + p] = WinCharTable[p];
         const std::initializer_list<std::pair<int, int>> singles = {
@@ -209,123 +265,188 @@ const std::array<unsigned char, 256>& IbmPcByteMap()
     return map;
 }
 
+std::string ChangedCharactersNote(int64_t changedLines)
+{
+    if (changedLines <= 0)
+        return {};
+    const bool one = changedLines == 1;
+    return std::to_string(changedLines) + (one ? " line" : " lines") +
+           " held characters the database cannot hold: they were stored as near as it allows, and GED.LST lists " +
+           (one ? "that line." : "each line.");
+}
+
 GedcomLineConverter::GedcomLineConverter(int16_t charSet, DatabaseCodePageKind page)
     : GedCharSet(charSet), page_(page), anselSpecials_(AnselSpecialLetters(page))
 {
 }
 
-std::string GedcomLineConverter::ConvertGedcomLine(std::string_view line)
+std::string GedcomLineConverter::ConvertGedcomLine(std::string_view line, int64_t number)
 {
     // Lines of plain ASCII are the same in every character set.
     if (GedCharSet == GedcomWindows || !HasHighByte(line))
         return std::string(line);
+    Converted converted;
     switch (GedCharSet) {
-    case GedcomAnsel: return convertAnsel(line);
-    case GedcomIbmPc: return convertIbmPc(line);
-    case GedcomUtf8: return convertUtf8(line);
+    case GedcomAnsel: converted = convertAnsel(line); break;
+    case GedcomIbmPc: converted = convertIbmPc(line); break;
+    case GedcomUtf8: converted = convertUtf8(line); break;
     default: return std::string(line);
     }
+    if (!converted.lostOriginal.empty())
+        logChange(number, converted.lostOriginal);
+    return converted.text;
 }
 
-std::string GedcomLineConverter::convertIbmPc(std::string_view line) const
+// A record read twice (a note that two persons point to) is logged once.
+void GedcomLineConverter::logChange(int64_t number, const std::string& original)
+{
+    if (!logged_.emplace(number, original).second)
+        return;
+    ImportLogLine("Characters the database cannot hold were changed, line " + std::to_string(number) + ": " +
+                  original);
+}
+
+unsigned char GedcomLineConverter::nearestByte(char32_t c) const
+{
+    const char32_t nearest =
+        NearestHeldCharacter(c, [this](char32_t letter) { return CodePageByte(page_, letter) != 0; });
+    return nearest != 0 ? CodePageByte(page_, nearest) : 0;
+}
+
+GedcomLineConverter::Converted GedcomLineConverter::convertIbmPc(std::string_view line) const
 {
     const auto& map = IbmPcByteMap();
-    std::string out(line);
-    for (char& c : out)
-        c = static_cast<char>(map[static_cast<unsigned char>(c)]);
-    return out;
+    Converted converted{std::string(line), {}};
+    bool lost = false;
+    for (char& c : converted.text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        c = static_cast<char>(map[byte]);
+        lost = lost || (byte >= 128 && c == '?');
+    }
+    if (lost)
+        converted.lostOriginal = ConvertCodePage(line, "CP850", "UTF-8");
+    return converted;
 }
 
-std::string GedcomLineConverter::convertUtf8(std::string_view line)
+void GedcomLineConverter::warnUnknownPair(std::string_view line, std::size_t at) const
 {
-    const auto& reverse = Utf8Reverse(page_);
+    if (Utf8WarnShown != 0)
+        return;
+    Utf8WarnShown = 1;
+    const unsigned char lead = static_cast<unsigned char>(line[at]);
+    const std::string next = at + 1 < line.size() ? Str(static_cast<unsigned char>(line[at + 1])) : " 0";
+    const std::string text =
+        page_ == DatabaseCodePageKind::Arabic1256
+            ? "Please notify Olwen Tolland with this information: It did not find UFT8 characters. Looked for: " +
+                  Trim(Str(lead)) + " and " + Trim(next)
+            : MSG[7398] + " " + ConvertCodePage(std::string(line), "UTF-8", DatabaseCodePage().c_str());
+    ui().msgBox(text, vbOKOnly);
+}
+
+GedcomLineConverter::Converted GedcomLineConverter::convertUtf8(std::string_view original)
+{
+    // A letter written with a separate combining mark is first joined with it,
+    // so that e and a combining acute are stored as the one e acute.
+    const std::string composed = HasUtf8CombiningMark(original) ? ComposeUtf8Marks(original) : std::string(original);
+    const std::string_view line(composed);
     std::string out;
     out.reserve(line.size());
-    bool changed = false;
+    bool changed = false, lost = false;
     std::size_t p = 0;
     while (p < line.size()) {
         const unsigned char c = static_cast<unsigned char>(line[p]);
-        std::size_t length = 0;
         if (c < 128) {
             out.push_back(static_cast<char>(c));
             ++p;
             continue;
         }
-        if (c >= 192 && c <= 223)
-            length = 2;
-        else if (c >= 224 && c <= 239)
-            length = 3;
+        const std::size_t length = Utf8SequenceLength(c);
         if (length == 0) {
-            // A stray continuation byte or a lead of a four-byte sequence.
+            // A stray continuation byte: "X" when the line is UTF-8 after all.
             out.push_back('X');
+            lost = true;
             ++p;
             continue;
         }
         changed = true;
-        const std::string_view sequence = line.substr(p, length);
-        const auto found = sequence.size() == length ? reverse.find(SequenceKey(sequence)) : reverse.end();
-        if (found != reverse.end()) {
-            out.push_back(static_cast<char>(found->second));
+        const char32_t code = DecodeUtf8Sequence(line.substr(p, length));
+        const unsigned char byte = CodePageByte(page_, code);
+        if (byte != 0) {
+            out.push_back(static_cast<char>(byte));
         } else {
-            out.push_back('X');
-            if (length == 2 && Utf8WarnShown == 0) {
-                Utf8WarnShown = 1;
-                const std::string next = p + 1 < line.size() ? Str(static_cast<unsigned char>(line[p + 1])) : " 0";
-                const std::string text =
-                    page_ == DatabaseCodePageKind::Arabic1256
-                        ? "Please notify Olwen Tolland with this information: It did not find UFT8 characters. Looked for: " +
-                              Trim(Str(c)) + " and " + Trim(next)
-                        : MSG[7398] + " " + ConvertCodePage(line, "UTF-8", DatabaseCodePage().c_str());
-                ui().msgBox(text, vbOKOnly);
-            }
+            lost = true;
+            if (length == 2)
+                warnUnknownPair(line, p);
+            const unsigned char nearest = code != 0 ? nearestByte(code) : 0;
+            if (nearest != 0)
+                out.push_back(static_cast<char>(nearest));
+            else if (code == 0 || !IsCombiningMark(code))
+                out.push_back('X');
         }
         p += length;
     }
     // A line with nothing to decode but stray high bytes is left as it came.
-    return changed ? out : std::string(line);
+    if (!changed)
+        return {std::string(original), {}};
+    return {out, lost ? std::string(original) : std::string()};
 }
 
-std::string GedcomLineConverter::convertAnsel(std::string_view line)
+GedcomLineConverter::Converted GedcomLineConverter::convertAnsel(std::string_view line)
 {
-    std::string text(line);
-    for (char& c : text)
-        c = static_cast<char>(anselSpecials_[static_cast<unsigned char>(c)]);
-
-    bool tildeIn = false, caronIn = false;
-    for (int k = 1; k < static_cast<int>(AnselTable.size()); ++k) {
-        if (text.find(PairText(k)) == std::string::npos)
-            continue;
-        tildeIn = tildeIn || IsTildePair(k);
-        caronIn = caronIn || IsCaronPair(k);
-    }
-    if (caronIn && page_ != DatabaseCodePageKind::Central1250 && !CaronWarnShown) {
-        CaronWarnShown = true;
-        ui().msgBox(MSG[277] + " " + MSG[278] + " " + MSG[279], vbOKOnly);
-    }
-
-    // A pair made by one combination can hold the mark of the next (228 is
-    // both ä and the tilde), so the passes run until one changes nothing.
-    bool replaced = true;
-    while (replaced) {
-        if (text.size() < 2)
-            return text;
-        replaced = false;
-        for (int k = 1; k < static_cast<int>(AnselTable.size()); ++k) {
-            if (k == TildeA || (IsTildePair(k) && !tildeIn) || (IsCaronPair(k) && !caronIn))
-                continue;
-            const std::size_t at = text.find(PairText(k));
-            if (at == std::string::npos)
-                continue;
-            text.replace(at, 2, 1, static_cast<char>(AnselTable[k].codePageByte));
-            replaced = true;
+    Converted converted;
+    std::string& out = converted.text;
+    std::string original;
+    bool lost = false;
+    const auto store = [&](char32_t c) {
+        const unsigned char byte = nearestByte(c);
+        lost = lost || byte != CodePageByte(page_, c) || byte == 0;
+        out.push_back(byte != 0 ? static_cast<char>(byte) : 'X');
+        original += EncodeUtf8(c);
+    };
+    // Each mark is read with the letter after it, once: a letter made here is
+    // never taken for the mark of another.
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        const unsigned char c = static_cast<unsigned char>(line[p]);
+        const char32_t mark = AnselMarkCharacter(c);
+        const bool letterFollows = p + 1 < line.size() && static_cast<unsigned char>(line[p + 1]) < 128;
+        if (mark != 0 && letterFollows) {
+            const char letter = line[++p];
+            if (c == AnselCaron && IsCaronLetter(letter))
+                warnCaron();
+            const char32_t composed = ComposedCharacter(static_cast<unsigned char>(letter), mark);
+            if (composed != 0) {
+                store(composed);
+            } else {
+                lost = true;
+                out.push_back(letter);
+                original += EncodeUtf8(static_cast<unsigned char>(letter)) + EncodeUtf8(mark);
+            }
+        } else if (mark != 0) {
+            // A mark with no letter after it has nothing to mark.
+            lost = true;
+            original += EncodeUtf8(mark);
+        } else if (anselSpecials_[c] != c) {
+            out.push_back(static_cast<char>(anselSpecials_[c]));
+            original += EncodeUtf8(AnselSingleCharacter(c));
+        } else if (c >= 128 && AnselSingleCharacter(c) != 0) {
+            store(AnselSingleCharacter(c));
+        } else {
+            // Bytes that mean nothing in ANSEL are kept as they came.
+            out.push_back(static_cast<char>(c));
+            original.push_back(static_cast<char>(c));
         }
     }
-    if (tildeIn) {
-        const std::string tildeA = PairText(TildeA);
-        for (std::size_t at = text.find(tildeA); at != std::string::npos; at = text.find(tildeA, at))
-            text.replace(at, 2, 1, static_cast<char>(TildeAByte));
-    }
-    return text;
+    if (lost)
+        converted.lostOriginal = original;
+    return converted;
+}
+
+void GedcomLineConverter::warnCaron()
+{
+    if (CaronWarnShown || page_ == DatabaseCodePageKind::Central1250)
+        return;
+    CaronWarnShown = true;
+    ui().msgBox(MSG[277] + " " + MSG[278] + " " + MSG[279], vbOKOnly);
 }
 
 } // namespace kw

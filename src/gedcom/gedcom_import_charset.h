@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kw {
 
@@ -31,6 +33,15 @@ DatabaseCodePageKind CurrentCodePageKind();
 // For each byte 128..255 of the code page, the UTF-8 bytes of the character it
 // stands for (entries below 128 are empty). No two entries are equal.
 const std::array<std::string, 256>& SetCharTable(DatabaseCodePageKind page);
+
+// The Unicode character each byte 128..255 of the code page stands for; 0
+// where the code page defines none (0x81 in Windows-1252).
+const std::array<char32_t, 256>& CodePageCharacters(DatabaseCodePageKind page);
+
+// The byte that stands for c in the code page: ASCII as it is, every
+// character of the code page, and the characters of SetCharTable (which
+// holds a few bytes as ISO 8859-1 characters); 0 when the code page has none.
+unsigned char CodePageByte(DatabaseCodePageKind page, char32_t c);
 
 // One ANSEL combination: a combining mark, an ASCII letter, and the code-page
 // byte of the marked letter.
@@ -56,7 +67,14 @@ inline constexpr std::array<unsigned char, 48> WinCharTable = {
     225, 237, 243, 250, 241, 209, 170, 186, 191, 227, 195, 189, 188, 161, 171, 187};
 
 // IBM PC byte -> code-page byte (Windows-1252), every byte converted once.
+// Bytes 128..175 and the listed single bytes are the historic table; every
+// other byte takes its code page 850 character, or the nearest letter
+// Windows-1252 holds, or "?" (box-drawing signs).
 const std::array<unsigned char, 256>& IbmPcByteMap();
+
+// The line the import's end message adds when lines held characters the
+// database cannot hold; empty when there were none.
+std::string ChangedCharactersNote(int64_t changedLines);
 
 // 1 once the message about an unknown UTF-8 sequence was shown; it is shown at
 // most once while the program runs.
@@ -64,27 +82,47 @@ inline int16_t Utf8WarnShown = 0;
 
 // Converts lines of one import run from the file's character set into the
 // database's code page.
+//
+// A character the code page cannot hold is stored as its nearest character
+// (gedcom_char_forms.h: the letter without its marks, the plain letter of a
+// letter with a stroke), else as "X"; a combining mark that joins no letter is
+// dropped. Each line so changed is written once to GED.LST with its number and
+// its original text in UTF-8, and counted.
 class GedcomLineConverter {
 public:
     GedcomLineConverter(int16_t charSet, DatabaseCodePageKind page);
 
     // The line in the database's code page. A line in the Windows character set
-    // comes back unchanged. Unknown UTF-8 sequences become "X" (the first one
-    // while the program runs is reported); an ANSEL caron in a database that is
-    // not Central European is reported once per converter.
-    std::string ConvertGedcomLine(std::string_view line);
+    // comes back unchanged. Unknown UTF-8 pairs are reported once while the
+    // program runs; an ANSEL caron in a database that is not Central European
+    // is reported once per converter. number: the line's number in the file.
+    std::string ConvertGedcomLine(std::string_view line, int64_t number = 0);
 
     int16_t charSet() const { return GedCharSet; }
+    // Lines whose characters the code page could not all hold (each counted once).
+    int64_t ChangedValues() const { return static_cast<int64_t>(logged_.size()); }
 
 private:
-    std::string convertUtf8(std::string_view line);
-    std::string convertAnsel(std::string_view line);
-    std::string convertIbmPc(std::string_view line) const;
+    // What a conversion gives: the converted line and, when characters were
+    // lost, the original text in UTF-8 for the log (empty when nothing was lost).
+    struct Converted {
+        std::string text;
+        std::string lostOriginal;
+    };
+    Converted convertUtf8(std::string_view line);
+    Converted convertAnsel(std::string_view line);
+    Converted convertIbmPc(std::string_view line) const;
+    // The byte of c in the code page, else of its nearest character, else 0.
+    unsigned char nearestByte(char32_t c) const;
+    void warnUnknownPair(std::string_view line, std::size_t at) const;
+    void warnCaron();
+    void logChange(int64_t number, const std::string& original);
 
     int16_t GedCharSet;
     DatabaseCodePageKind page_;
     std::array<unsigned char, 256> anselSpecials_;
     bool CaronWarnShown = false;
+    std::set<std::pair<int64_t, std::string>> logged_;
 };
 
 } // namespace kw

@@ -194,6 +194,8 @@ void GedcomImportRun::LogLine(std::string_view text) { ImportLogLine(text); }
 void GedcomImportRun::RequestStop() { state_->stop = true; }
 bool GedcomImportRun::StopRequested() const { return state_->stop; }
 int16_t GedcomImportRun::CharSet() const { return state_->converter.charSet(); }
+int64_t GedcomImportRun::ChangedCharacterValues() const { return state_->converter.ChangedValues(); }
+
 int64_t GedcomImportRun::LoggedLineCount() const { return state_->loggedLines; }
 const std::map<std::string, int64_t>& GedcomImportRun::PassedOverRecords() const { return state_->passedOver; }
 const std::vector<int32_t>& GedcomImportRun::StoredPersons() const { return state_->storedPersons; }
@@ -207,7 +209,7 @@ void ConvertRecordLines(GedcomLineConverter& converter, const std::vector<std::p
     lines.clear();
     lines.reserve(raw.size());
     for (const auto& [text, number] : raw)
-        lines.push_back(ParseGedcomLine(converter.ConvertGedcomLine(text), number));
+        lines.push_back(ParseGedcomLine(converter.ConvertGedcomLine(text, number), number));
 }
 
 void ShowNoTrailer()

@@ -169,6 +169,9 @@ public:
 
     // Lines logged in GED.LST after its header.
     int64_t LoggedLineCount() const;
+    // Lines whose characters the database's code page could not all hold;
+    // each is one of the logged lines.
+    int64_t ChangedCharacterValues() const;
     // Level-0 records that no handler took, by tag (HEAD and TRLR not counted).
     const std::map<std::string, int64_t>& PassedOverRecords() const;
     // Numbers of the persons stored, in the order they were stored.

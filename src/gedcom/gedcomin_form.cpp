@@ -493,7 +493,7 @@ void GEDCOMIN::offerImportLog(const GedcomImportRun& run)
         return;
     }
     SignalCode = 0;
-    msgboxj8FRM box;
+    msgboxj8FRM box(ChangedCharactersNote(run.ChangedCharacterValues()));
     ui().showModal(box);
     if (SignalCode == 1) {
         DoEvents(2);

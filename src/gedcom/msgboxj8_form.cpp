@@ -9,13 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace kw {
 
 namespace {
 constexpr const char* MSGBOXJ8 = "MSGBOXJ8";
 }
 
-msgboxj8FRM::msgboxj8FRM()
+msgboxj8FRM::msgboxj8FRM(std::string note) : note_(std::move(note))
 {
     windows().add("msgboxj8FRM", this);
     createControls();
@@ -44,7 +46,8 @@ void msgboxj8FRM::Form_Load()
     RunTrapped(trace, [&] {
         CentreOnFrame(*this);
         SetCaption(this, MSG[5806]);
-        SetCaption(Label1, MSG[5807] + " " + MSG[5808] + " " + MSG[5809] + " " + MSG[5810] + " " + MSG[5811]);
+        SetCaption(Label1, MSG[5807] + " " + MSG[5808] + " " + MSG[5809] + " " + MSG[5810] + " " + MSG[5811] +
+                               (note_.empty() ? "" : "\r\n\r\n" + note_));
         SetCaption(OnlyOneCMD, MSG[5812]);
         SetCaption(ContinueCMD, MSG[5813]);
     });

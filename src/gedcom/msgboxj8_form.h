@@ -5,6 +5,8 @@
 
 #include "dialogs/message_box_form.h"
 
+#include <string>
+
 class QLabel;
 class QPushButton;
 
@@ -13,7 +15,8 @@ namespace kw {
 class msgboxj8FRM : public MessageBoxForm {
     Q_OBJECT
 public:
-    msgboxj8FRM();
+    // note: a line shown after the message, when not empty.
+    explicit msgboxj8FRM(std::string note = {});
 
     void Form_Load();
     void OnlyOneCMD_Click();
@@ -26,6 +29,8 @@ public:
 private:
     void createControls();
     void connectEvents();
+
+    std::string note_;
 };
 
 } // namespace kw

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "\xFA \xC3\xA9", "X \xE9"},
         ConversionCase{"windows e acute read as utf-8 takes two bytes with it", GedcomUtf8, Page::Western1252,
                        "Jos\xE9 ab", "JosXb"},
-        ConversionCase{"four-byte sequence becomes one X per byte", GedcomUtf8, Page::Western1252,
-                       "\xF0\x9F\x98\x80\xC3\xA9", "XXXX\xE9"},
+        ConversionCase{"four-byte sequence is one character", GedcomUtf8, Page::Western1252,
+                       "\xF0\x9F\x98\x80\xC3\xA9", "X\xE9"},
         ConversionCase{"lead byte at the end of the line", GedcomUtf8, Page::Western1252, "a\xC3", "aX"},
         ConversionCase{"ansel umlaut a", GedcomAnsel, Page::Western1252, "\xE8" "a", "\xE4"},
         ConversionCase{"ansel acute e", GedcomAnsel, Page::Western1252, "x\xE2" "ex", "x\xE9x"},
@@ -99,10 +99,10 @@ TEST(ConverterMessagesTest, UnknownUtf8PairIsReportedOnceWhileTheProgramRuns)
     LoadEnglishMessages();
     Utf8WarnShown = 0;
     GedcomLineConverter converter(GedcomUtf8, Page::Western1252);
-    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xC4\x80x"), "1 NAME Xx");
-    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xC4\x81"), "1 NAME X");
+    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xD0\x96x"), "1 NAME Xx");
+    EXPECT_EQ(converter.ConvertGedcomLine("1 NAME \xD0\x97"), "1 NAME X");
     GedcomLineConverter another(GedcomUtf8, Page::Western1252);
-    another.ConvertGedcomLine("\xC4\x82");
+    another.ConvertGedcomLine("\xD0\x98");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, MSG[7398] + " 1 NAME ?x");
 }

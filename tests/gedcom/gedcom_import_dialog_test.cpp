@@ -19,6 +19,7 @@
 #include "support/temp_database.h"
 #include "gedcom/msgboxj12_form.h"
 #include "gedcom/msgboxj8_form.h"
+#include "gedcom/gedcom_import_charset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,6 +229,34 @@ TEST_F(ImportWindowTest, FileThatIsNotGedcomIsRefusedOnceAndNothingIsStored)
     EXPECT_TRUE(window.OK2CMD->isHidden());
     EXPECT_EQ(storedName(1), "<none>");
     EXPECT_TRUE(FilesOpen);
+}
+
+TEST_F(ImportWindowTest, TheEndMessageCountsLinesWhoseCharactersTheDatabaseCannotHold)
+{
+    const int16_t warned = Utf8WarnShown;
+    Utf8WarnShown = 1;
+    const auto file = write(Lines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME \xD0\x98\xD0\xB2 /B/",
+                                   "0 @I2@ INDI", "1 NAME \xC5\x81ukasz /W/", "0 @I3@ INDI", "1 NAME Ann /C/",
+                                   "0 TRLR"}));
+    GEDCOMIN window;
+    window.Handlers.individual = NamePerson;
+    ui->answerFile(file);
+    window.OKcmd_Click();
+    std::string shown;
+    ui->answerModal([&](QDialog& dialog) {
+        auto& box = static_cast<msgboxj8FRM&>(dialog);
+        shown = box.Label1->text().toStdString();
+        box.ContinueCMD_Click();
+        return 0;
+    });
+    window.OK2CMD_Click();
+    EXPECT_EQ(storedName(2), "Lukasz /W/");
+    EXPECT_TRUE(shown.starts_with(MSG[5807])) << shown;
+    EXPECT_TRUE(shown.ends_with("\n\n" + ChangedCharactersNote(2))) << shown;
+    EXPECT_EQ(ChangedCharactersNote(2),
+              "2 lines held characters the database cannot hold: they were stored as near as it allows, and GED.LST "
+              "lists each line.");
+    Utf8WarnShown = warned;
 }
 
 TEST_F(ImportWindowTest, SavedFlagNamesAreAdoptedByADatabaseWithoutNames)

@@ -9,6 +9,9 @@
 #include "common/language_tables.h"
 #include "common/messages.h"
 #include "common/options.h"
+#include "character_set_check.h"
+
+#include "gedcom/gedcom_export_run.h"
 #include "gedcom/gedcom_import_charset.h"
 #include "gedcom/gedcom_import_dispatch.h"
 #include "gedcom/gedcom_import_prescan.h"
@@ -52,6 +55,7 @@ struct ImportOutcome {
     int32_t persons = 0;
     int32_t families = 0;
     int64_t loggedLines = 0;
+    int64_t changedCharacterLines = 0;
     std::string log;
 };
 
@@ -87,6 +91,7 @@ ImportOutcome ImportIntoDatabase(const fs::path& file)
     outcome.persons = CountOf(CountPersons);
     outcome.families = CountOf(CountMarriages);
     outcome.loggedLines = run.LoggedLineCount();
+    outcome.changedCharacterLines = run.ChangedCharacterValues();
     outcome.log = ReadBytes(FindFile(DataPath, "GED.LST"));
     return outcome;
 }
@@ -130,6 +135,19 @@ fs::path GrampsExampleGedcom()
     fs::rename(exported, cached);
     fs::remove_all(work);
     return cached;
+}
+
+// What gramps says when it imports a GEDCOM file into a new family tree of
+// its own, in a home folder of its own beside the file.
+std::string GrampsImportReport(const fs::path& file)
+{
+    const fs::path home = file.parent_path() / "gramps_home";
+    fs::create_directories(home);
+    const fs::path report = file.parent_path() / "gramps_import.out";
+    const std::string command = "HOME='" + home.string() + "' LANG=C.UTF-8 gramps -y -C '" + file.stem().string() +
+                                "' -i '" + file.string() + "' >'" + report.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return "exit status " + std::to_string(status) + "\n" + ReadBytes(report);
 }
 
 class RealFileTest : public ::testing::Test {
@@ -198,6 +216,48 @@ TEST_F(RealFileTest, EventTextsOfTheExampleTreeAreDescriptionsNotPlaces)
         if (FieldNumber(link.TypeCode().view()) == DescriptionNoteLink && link.OwnerKind() == "5")
             descriptions.insert(test::NoteText(link.NoteNumber().view()));
     EXPECT_EQ(descriptions, ValuesOf(file, "1 EVEN "));
+}
+
+// The example tree holds names in Cyrillic, Polish and other scripts that
+// Windows-1252 cannot hold: each changed line is logged and counted, and the
+// exports of what was stored hold only characters of their character set, as
+// gramps, importing them, confirms.
+TEST_F(RealFileTest, ExampleTreeCharactersAreLoggedAndItsExportsHoldOnlyValidCharacters)
+{
+    ASSERT_TRUE(fs::exists(GrampsExampleTree)) << "scripts/install-deps installs gramps";
+    const fs::path file = GrampsExampleGedcom();
+    ASSERT_FALSE(file.empty()) << "gramps did not export its example tree";
+    const ImportOutcome outcome = ImportIntoDatabase(file);
+    ASSERT_EQ(outcome.result, GedcomImportResult::Completed);
+    std::istringstream log(outcome.log);
+    int64_t changedLines = 0;
+    for (std::string line; std::getline(log, line);)
+        changedLines += line.starts_with("Characters the database cannot hold were changed, line ") ? 1 : 0;
+    EXPECT_GT(outcome.changedCharacterLines, 0);
+    EXPECT_EQ(changedLines, outcome.changedCharacterLines);
+
+    GedcomExportSettings settings;
+    settings.fileName = "example.ged";
+    settings.pictureList = db.data() / "KWGedcomPicMedia.TXT";
+    settings.submitterFile = db.program() / "Submittr.KW";
+    settings.noPartnerLinesMarker = db.program() / "NO_MSTAT.KW";
+    const struct {
+        int16_t charSet;
+        std::size_t (*firstInvalid)(std::string_view);
+    } sets[] = {{GedcomAnsel, test::FirstInvalidAnsel}, {GedcomUtf8, test::FirstInvalidUtf8}};
+    for (const auto& [charSet, firstInvalid] : sets) {
+        settings.charSet = charSet;
+        const std::string gedcom = GedcomExport(settings).writeToMemory();
+        const std::size_t bad = firstInvalid(gedcom);
+        EXPECT_EQ(bad, std::string::npos) << "character set " << charSet << " near: "
+                                          << gedcom.substr(bad == std::string::npos ? 0 : bad, 40);
+        // Gramps reads the file back without a word about its characters.
+        const fs::path exported = db.data() / ("export" + std::to_string(charSet) + ".ged");
+        std::ofstream(exported, std::ios::binary) << gedcom;
+        const std::string report = GrampsImportReport(exported);
+        EXPECT_NE(report.find("Importing: file"), std::string::npos) << report;
+        EXPECT_EQ(report.find("Illegal character"), std::string::npos) << report;
+    }
 }
 
 // The recovery file the run brings up to date in one pass over the database
