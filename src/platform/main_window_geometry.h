@@ -25,4 +25,17 @@ struct DialogSize {
 // 120), raised to at least 9600 by 7200.
 DialogSize SizeAfterMainWindow(const MainGeometry& main);
 
+struct WindowPlace {
+    double left;
+    double top;
+    double width;
+    double height;
+};
+
+// A window that opens over the main window: at its left and top, each only
+// when above 5, or at the top left corner when the main window is at most
+// 9500 wide or at most 7100 high; as large as the main window (when
+// maximised, its inner width and its height less 120).
+WindowPlace PlaceOverMainWindow(const MainGeometry& main);
+
 } // namespace kw
