@@ -54,4 +54,20 @@ WindowPlace PlaceOverMainWindow(const MainGeometry& main)
             size.height};
 }
 
+void CentreOverMainWindow(QWidget* window, double narrowestMain)
+{
+    const MainGeometry main = MainWindowGeometry();
+    if (main.width > narrowestMain)
+        SetTwipsLeft(window, main.left + (main.width - TwipsWidth(window)) / 2);
+}
+
+void CentreWithinMainWindowSize(QWidget* window, CentreAxes axes)
+{
+    const MainGeometry main = MainWindowGeometry();
+    const auto centred = [](double room, double size) { return size < room ? (room - size) / 2 : 0; };
+    SetTwipsLeft(window, centred(main.width, TwipsWidth(window)));
+    if (axes == CentreAxes::BothWays)
+        SetTwipsTop(window, centred(main.height, TwipsHeight(window)));
+}
+
 } // namespace kw

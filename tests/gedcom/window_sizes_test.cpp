@@ -1,5 +1,8 @@
 #include "gedcom/gedcomin_form.h"
 #include "gedcom/gedcomout_form.h"
+#include "gedcom/note_select_gedcom_form.h"
+#include "gedcom/source_select_gedcom_form.h"
+#include "gedcom/submit_form.h"
 
 #include "common/globals.h"
 #include "common/language_tables.h"
@@ -11,6 +14,8 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace kw {
 namespace {
@@ -84,6 +89,41 @@ TEST_F(GedcomWindowSizeTest, CancelLeavesNoEmptyChildWindow)
     EXPECT_FALSE(windows().isLoaded("GEDCOMIN"));
     EXPECT_FALSE(windows().isLoaded("GEDCOMOUT"));
     EXPECT_EQ(frame.area()->subWindowList().size(), 1);
+}
+
+// The small modal windows of the export place themselves by the main window
+// as they load; their size is their design size.
+TEST_F(GedcomWindowSizeTest, TheExportDialogsOpenAtTheirSizeCentredByTheMainWindow)
+{
+    struct Case {
+        const char* window;
+        std::unique_ptr<QDialog> (*make)();
+        TwipsRect overWideMain;   // main window at 600, 450, 12000 by 9000
+        TwipsRect overNarrowMain; // main window at 600, 450, 4000 by 2000
+    };
+    const Case cases[] = {
+        {"SubmitFRM", [] { return std::unique_ptr<QDialog>(new SubmitFRM); }, {3000, 1000, 7200, 5400},
+         {0, 1000, 7200, 5400}},
+        {"NoteSelectGedcom", [] { return std::unique_ptr<QDialog>(new NoteSelectGedcom); }, {3000, 0, 6000, 5400},
+         {0, 0, 6000, 5400}},
+        {"SourceSelectGedcom", [] { return std::unique_ptr<QDialog>(new SourceSelectGedcom); },
+         {1500, 900, 9000, 7200}, {0, 0, 9000, 7200}},
+    };
+    for (const Case& c : cases) {
+        for (const bool wide : {true, false}) {
+            test::FrameStandIn frame;
+            frame.placeMainWindow({600, 450, wide ? 12000.0 : 4000.0, wide ? 9000.0 : 2000.0});
+            const std::unique_ptr<QDialog> dialog = c.make();
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            dialog->show();
+            QCoreApplication::processEvents();
+            const TwipsRect expected = wide ? c.overWideMain : c.overNarrowMain;
+            EXPECT_EQ(TwipsLeft(dialog.get()), expected.left) << c.window << " " << wide;
+            EXPECT_EQ(TwipsTop(dialog.get()), expected.top) << c.window << " " << wide;
+            EXPECT_EQ(TwipsWidth(dialog.get()), expected.width) << c.window << " " << wide;
+            EXPECT_EQ(TwipsHeight(dialog.get()), expected.height) << c.window << " " << wide;
+        }
+    }
 }
 
 } // namespace

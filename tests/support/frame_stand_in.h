@@ -34,6 +34,7 @@ public:
         mainChild_->show();
     }
 
+    void placeFrame(const TwipsRect& rect) { SetTwips(&frame_, rect.left, rect.top, rect.width, rect.height); }
     void placeMainWindow(const TwipsRect& rect) { SetTwips(mainChild_, rect.left, rect.top, rect.width, rect.height); }
 
     // The place and size of a form that was shown as a child of this frame.
