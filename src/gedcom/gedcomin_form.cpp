@@ -74,9 +74,7 @@ void ShowGedcomImport()
 {
     ProcTrace trace("-ShowGedcomImport", GEDCOMIN_FILE);
     ReportKind = "Gg";
-    auto* window = new GEDCOMIN;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    ShowChildWindow(window, [window] { window->Form_Activate(); });
+    ShowOnlyChildWindow("GEDCOMIN", &GEDCOMIN::Form_Activate);
 }
 
 GEDCOMIN::GEDCOMIN() : Handlers(ProgramImportHandlers())

@@ -106,9 +106,7 @@ void ShowGedcomExport()
 {
     ProcTrace trace("-ShowGedcomExport", GEDCOMOUT_FILE);
     ReportKind = "GG";
-    auto* window = new GEDCOMOUT;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    ShowChildWindow(window, {});
+    ShowOnlyChildWindow<GEDCOMOUT>("GEDCOMOUT");
 }
 
 GEDCOMOUT::GEDCOMOUT()

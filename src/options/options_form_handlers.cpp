@@ -198,13 +198,7 @@ bool OptionsFRM::eventFilter(QObject* watched, QEvent* event)
 void ShowOptionsForm()
 {
     OnMainWindow([](MainWindowView& view) { view.setBusyPointer(true); });
-    if (QWidget* open = windows().find("OptionsFRM")) {
-        RaiseChildWindow(open);
-    } else {
-        auto* form = new OptionsFRM;
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        ShowChildWindow(form, [form] { form->Form_Activate(); });
-    }
+    ShowOnlyChildWindow("OptionsFRM", &OptionsFRM::Form_Activate);
     DoEvents();
     OnMainWindow([](MainWindowView& view) { view.setBusyPointer(false); });
 }

@@ -73,6 +73,20 @@ TEST_F(GedcomWindowSizeTest, TheChildWindowOpensOverTheMainWindowAtItsSize)
     }
 }
 
+// The menu item of an open window brings that window forward; it makes no second one.
+TEST_F(GedcomWindowSizeTest, ASecondShowingBringsTheOpenWindowForward)
+{
+    for (const Window& window : GedcomWindows) {
+        test::FrameStandIn frame;
+        window.show();
+        QWidget* first = windows().find(window.name);
+        window.show();
+        EXPECT_EQ(windows().find(window.name), first) << window.name;
+        EXPECT_EQ(frame.area()->subWindowList().size(), 2) << window.name;
+        windows().unload(window.name);
+    }
+}
+
 // Cancel ends the window and takes its child window with it: no empty frame
 // stays behind in the frame's area.
 TEST_F(GedcomWindowSizeTest, CancelLeavesNoEmptyChildWindow)
