@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/messages.h"
 #include "common/options.h"
+#include "platform/child_window.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/window_registry.h"
@@ -13,7 +14,6 @@
 
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,12 +43,7 @@ bool IsNewDatabase()
 KWMain* AddMainWindow(MDIForm1& frame)
 {
     auto* main = new KWMain;
-    QMdiSubWindow* sub = frame.mdiArea()->addSubWindow(main);
-    QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, main, [main, sub](QMdiSubWindow* active) {
-        if (active == sub)
-            main->Form_Activate();
-    });
-    QObject::connect(main, &QObject::destroyed, sub, &QObject::deleteLater);
+    AddChildWindow(*frame.mdiArea(), main, [main] { main->Form_Activate(); });
     // The main window's menus stand in the frame's menu bar, above the child
     // windows, so that the panels placed at the top of the main window leave
     // them free; they leave with the main window.

@@ -10,10 +10,12 @@
 #include "common/report_params.h"
 #include "gedcom/gedcom_import_charset.h"
 #include "gedcom/gedcom_import_dispatch.h"
+#include "platform/child_window.h"
 #include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
+#include "platform/main_window_geometry.h"
 #include "platform/picture_box.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -40,8 +42,6 @@ namespace {
 
 constexpr const char* GEDCOMIN_FILE = "GEDCOMIN";
 constexpr int FirstBlockLine = 742;
-// The main window at most this size places the import window at the top left.
-constexpr double SmallMainWidth = 9500, SmallMainHeight = 7100;
 // Gauge values stay below this; larger imports count in hundreds.
 constexpr double GaugeLimit = 32000;
 // The option block of the import and export windows in KWPARAM.DTA.
@@ -74,8 +74,7 @@ void ShowGedcomImport()
 {
     ProcTrace trace("-ShowGedcomImport", GEDCOMIN_FILE);
     ReportKind = "Gg";
-    GEDCOMIN window;
-    ui().showModal(window);
+    ShowOnlyChildWindow("GEDCOMIN", &GEDCOMIN::Form_Activate);
 }
 
 GEDCOMIN::GEDCOMIN() : Handlers(ProgramImportHandlers())
@@ -144,13 +143,9 @@ void GEDCOMIN::Form_Load()
     RunTrapped(trace, [&] {
         KeepGedcomNumbers = 0;
         HasChildRelationTags = 0;
-        if (QWidget* main = windows().find("KWMain")) {
-            const double width = TwipsWidth(main), height = TwipsHeight(main);
-            const bool small = width <= SmallMainWidth || height <= SmallMainHeight;
-            SetTwipsLeft(this, small || TwipsLeft(main) <= 5 ? 0 : TwipsLeft(main));
-            SetTwipsTop(this, small || TwipsTop(main) <= 5 ? 0 : TwipsTop(main));
-            SetTwipsWidth(this, width);
-            SetTwipsHeight(this, main->isMaximized() ? height - 120 : height);
+        if (windows().isLoaded("KWMain")) {
+            const WindowPlace place = PlaceOverMainWindow(MainWindowGeometry());
+            SetTwips(this, place.left, place.top, place.width, place.height);
         }
         ReopenOnUnload = 0;
         GedCharSetChoice = 0;

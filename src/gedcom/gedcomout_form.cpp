@@ -10,6 +10,7 @@
 #include "gedcom/gedcom_export_options.h"
 #include "gedcom/gedcom_export_run.h"
 #include "gedcom/gedcom_import_run.h"
+#include "platform/child_window.h"
 #include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
@@ -50,9 +51,6 @@ namespace {
 constexpr const char* GEDCOMOUT_FILE = "GedcomOut";
 constexpr std::string_view EnglishMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 constexpr int FirstTextLine = 742;
-// A main window at most this size places the window at the top left.
-constexpr double SmallMainWidth = 9500, SmallMainHeight = 7100;
-constexpr double MaximisedHeightLoss = 120;
 constexpr double PanelLeft = 240;
 // The caption of the notes box while only internal notes are exported.
 constexpr int InternalNotesMessage = 758;
@@ -108,8 +106,7 @@ void ShowGedcomExport()
 {
     ProcTrace trace("-ShowGedcomExport", GEDCOMOUT_FILE);
     ReportKind = "GG";
-    GEDCOMOUT window;
-    ui().showModal(window);
+    ShowOnlyChildWindow<GEDCOMOUT>("GEDCOMOUT");
 }
 
 GEDCOMOUT::GEDCOMOUT()
@@ -271,11 +268,8 @@ void GEDCOMOUT::placeOverMainWindow()
 {
     if (!windows().isLoaded("KWMain"))
         return;
-    const MainGeometry main = MainWindowGeometry();
-    const bool small = main.width <= SmallMainWidth || main.height <= SmallMainHeight;
-    SetTwips(this, small || main.left <= 5 ? 0 : main.left, small || main.top <= 5 ? 0 : main.top,
-             main.maximized ? main.innerWidth : main.width,
-             main.maximized ? main.height - MaximisedHeightLoss : main.height);
+    const WindowPlace place = PlaceOverMainWindow(MainWindowGeometry());
+    SetTwips(this, place.left, place.top, place.width, place.height);
     SetTwipsLeft(pic, PanelLeft);
 }
 

@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
+#include "platform/main_window_geometry.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
 
@@ -42,6 +43,7 @@ NoteSelectGedcom::NoteSelectGedcom()
         NoteCHK[k] = NewControl<QCheckBox>(this, KindCaptions[k], {480, 1800 + 360 * static_cast<double>(k - 1), 5000, 285});
     Command1 = NewControl<QPushButton>(this, "OK", {2100, 4500, 1800, 495});
     connect(Command1, &QPushButton::clicked, this, &NoteSelectGedcom::Command1_Click);
+    CentreWithinMainWindowSize(this, CentreAxes::Horizontally);
 }
 
 void NoteSelectGedcom::Command1_Click()

@@ -5,6 +5,7 @@
 #include "gedcom/gedcom_import_run.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
+#include "platform/main_window_geometry.h"
 #include "platform/ui.h"
 #include "platform/window_registry.h"
 
@@ -62,6 +63,7 @@ SourceSelectGedcom::SourceSelectGedcom()
 void SourceSelectGedcom::Form_Load()
 {
     ProcTrace trace("+Form_Load", SOURCESELECTGEDCOM);
+    CentreWithinMainWindowSize(this, CentreAxes::BothWays);
     switch (GedOptions[12]) {
     case 30:
         // The older code: every field but the abbreviation.

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
+#include "platform/main_window_geometry.h"
 #include "platform/window_registry.h"
 
 #include <QLabel>
@@ -20,6 +21,8 @@ namespace kw {
 namespace {
 
 constexpr const char* SUBMITFRM = "SUBMITFRM";
+// A main window at most this wide leaves the dialog at its design left.
+constexpr double NarrowestMainToCentreOver = 4000;
 constexpr std::array<const char*, 6> FieldNames = {"Name", "Address", "Address", "Address", "Phone", "Email"};
 
 } // namespace
@@ -68,6 +71,7 @@ void SubmitFRM::connectEvents()
 void SubmitFRM::Form_Load()
 {
     ProcTrace trace("+Form_Load", SUBMITFRM);
+    CentreOverMainWindow(this, NarrowestMainToCentreOver);
     std::ifstream in(SubmitterFile(), std::ios::binary);
     std::string line;
     for (QLineEdit* box : Text1) {

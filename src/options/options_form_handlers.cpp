@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/option_file.h"
 #include "common/options.h"
+#include "platform/child_window.h"
 #include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
@@ -19,8 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <limits>
@@ -199,25 +198,7 @@ bool OptionsFRM::eventFilter(QObject* watched, QEvent* event)
 void ShowOptionsForm()
 {
     OnMainWindow([](MainWindowView& view) { view.setBusyPointer(true); });
-    QWidget* window = windows().find("OptionsFRM");
-    if (window == nullptr) {
-        auto* form = new OptionsFRM;
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        window = form;
-        QWidget* frame = windows().find("MDIForm1");
-        if (auto* area = frame ? frame->findChild<QMdiArea*>() : nullptr) {
-            QMdiSubWindow* sub = area->addSubWindow(form);
-            QObject::connect(area, &QMdiArea::subWindowActivated, form, [form, sub](QMdiSubWindow* active) {
-                if (active == sub)
-                    form->Form_Activate();
-            });
-            QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
-            window = sub;
-        }
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowOnlyChildWindow("OptionsFRM", &OptionsFRM::Form_Activate);
     DoEvents();
     OnMainWindow([](MainWindowView& view) { view.setBusyPointer(false); });
 }

@@ -31,8 +31,6 @@ namespace kw {
 namespace {
 
 constexpr const char* OPTIONSF = "OPTIONSF";
-constexpr double SmallMainWidth = 9500;
-constexpr double SmallMainHeight = 7100;
 constexpr double TabMoveWidth = 10000;
 constexpr double TabMoveHeight = 7600;
 constexpr double TabDesignWidth = 9600;
@@ -126,14 +124,9 @@ void OptionsFRM::Form_Load()
 void OptionsFRM::placeWindow()
 {
     const MainGeometry main = MainWindowGeometry();
-    double left = 0;
-    double top = 0;
-    if (main.width > SmallMainWidth && main.height > SmallMainHeight) {
-        left = main.left > 5 ? main.left : 0;
-        top = main.top > 5 ? main.top : 0;
-    }
+    const WindowPlace place = PlaceOverMainWindow(main);
     const DialogSize size = SizeAfterMainWindow(main);
-    SetTwips(this, left, top, size.width, size.height);
+    SetTwips(this, place.left, place.top, size.width, size.height);
     if (size.width > TabMoveWidth)
         SetTwipsLeft(SSIndexTab1, TwipsLeft(SSIndexTab1) + RoundHalfEven((size.width - TabDesignWidth) / 2));
     if (size.height > TabMoveHeight)

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/control_kit.h"
 #include "platform/geometry.h"
+#include "platform/main_window_geometry.h"
 #include "platform/picture_box.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -254,10 +255,9 @@ void SelectF::placeNameBox()
 void SelectF::placeWindow()
 {
     const QWidget* frame = windows().find("MDIForm1");
-    const QWidget* main = windows().find("KWMain");
     const double frameLeft = frame != nullptr ? TwipsLeft(frame) : 0;
     const double frameTop = frame != nullptr ? TwipsTop(frame) : 0;
-    SetTwipsTop(this, main != nullptr && TwipsHeight(main) > 8000 ? frameTop + 600 : frameTop);
+    SetTwipsTop(this, MainWindowGeometry().height > 8000 ? frameTop + 600 : frameTop);
     const double width = TwipsWidth(this);
     SetTwipsLeft(this, width < DialogLeft ? frameLeft + (DialogLeft - width) / 2 : frameLeft);
 }

@@ -8,11 +8,13 @@
 #include "platform/codepage.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
+#include "support/frame_stand_in.h"
 #include "support/recording_main_view.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +31,7 @@ namespace kw {
 namespace {
 
 using test::OptionsFileTest;
+using test::TwipsRect;
 
 // A window registered under a name, whose close handler keeps it open when told
 // to and notes the value of an option when it runs.
@@ -269,6 +272,53 @@ TEST_F(OptionsFormTest, TheCurrentSizeIsStoredAtOnceWhenChosenButNotWhenShown)
     }
     EXPECT_EQ(record(22, 128), "Width=15000         \r\n");
     EXPECT_EQ(record(22, 129), "Heigh=11100         \r\n");
+}
+
+// ---- Where the window opens -----------------------------------------------------------------
+
+// The options window is a child of the frame: its sub-window, title bar and
+// border included, stands over the main window and is at least 9600 by 7200.
+TEST_F(OptionsFormTest, TheChildWindowOpensOverTheMainWindowAtLeastAtTheDesignSize)
+{
+    struct Case {
+        TwipsRect main;
+        TwipsRect expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 9000, 8000}, {0, 0, 9600, 8000}},
+        {{600, 600, 6000, 4000}, {0, 0, 9600, 7200}},
+        {{3, 200, 10000, 7500}, {0, 200, 10000, 7500}},
+        {{600, 450, 12000, 9000}, {600, 450, 12000, 9000}},
+    };
+    for (const Case& c : cases) {
+        test::FrameStandIn frame;
+        frame.placeMainWindow(c.main);
+        ShowOptionsForm();
+        QCoreApplication::processEvents();
+        QWidget* form = windows().find("OptionsFRM");
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(form->parentWidget()->parentWidget(), frame.area()->viewport());
+        const TwipsRect shown = test::FrameStandIn::childRect(form);
+        EXPECT_EQ(shown.left, c.expected.left) << c.main.width;
+        EXPECT_EQ(shown.top, c.expected.top) << c.main.width;
+        EXPECT_EQ(shown.width, c.expected.width) << c.main.width;
+        EXPECT_EQ(shown.height, c.expected.height) << c.main.width;
+        EXPECT_TRUE(form->isVisible());
+        windows().unload("OptionsFRM");
+    }
+}
+
+// A second showing brings the open window forward instead of making another.
+TEST_F(OptionsFormTest, ASecondShowingKeepsTheOneWindowAndItsSize)
+{
+    test::FrameStandIn frame;
+    frame.placeMainWindow({600, 450, 12000, 9000});
+    ShowOptionsForm();
+    QWidget* first = windows().find("OptionsFRM");
+    ShowOptionsForm();
+    EXPECT_EQ(windows().find("OptionsFRM"), first);
+    EXPECT_EQ(frame.area()->subWindowList().size(), 2);
+    EXPECT_EQ(test::FrameStandIn::childRect(first).width, 12000);
 }
 
 // ---- What the save does besides the options file -------------------------------------------
