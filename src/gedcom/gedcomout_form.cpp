@@ -487,8 +487,10 @@ void GEDCOMOUT::OKWrite()
 {
     ProcTrace trace("-OKWrite", GEDCOMOUT_FILE);
     FileDialogRequest request;
-    request.title = "Export gedcom file";
-    request.filter = "Gedcom files (*.GED) |*.GED";
+    // The window's block names the dialog; without a language file the
+    // English words stand.
+    request.title = Line(797).empty() ? "Export gedcom file" : Line(797);
+    request.filter = (Line(778).empty() ? std::string("Gedcom files") : Line(778)) + " (*.GED) |*.GED";
     request.folder = DataPath;
     const auto chosen = ui().saveFileName(request);
     const std::string name = chosen ? RTrim(chosen->string()) : "";

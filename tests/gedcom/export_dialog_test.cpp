@@ -110,6 +110,35 @@ TEST_F(ExportDialogTest, CancelledFileDialogBeepsAndWritesNothing)
     EXPECT_FALSE(window.OK2CMD->isVisibleTo(&window));
 }
 
+// The save dialog takes its title and filter name from the window's block of
+// the language file, and the English words without one.
+TEST_F(ExportDialogTest, SaveDialogIsNamedByTheLanguageFile)
+{
+    struct Case {
+        const char* title;  // line 797
+        const char* filter; // line 778
+        const char* shownTitle;
+        const char* shownFilter;
+    };
+    const Case cases[] = {
+        {"", "", "Export gedcom file", "Gedcom files (*.GED) |*.GED"},
+        {"Gedcom exportieren", "Gedcom-Dateien", "Gedcom exportieren", "Gedcom-Dateien (*.GED) |*.GED"},
+    };
+    fx.person("Anna [Berg]").number(1).id();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownTitle);
+        ui->fileRequests.clear();
+        ui->answerFile(std::nullopt);
+        GEDCOMOUT window;
+        window.GedOutTexts[797 - 742] = c.title;
+        window.GedOutTexts[778 - 742] = c.filter;
+        window.OKcmd_Click();
+        ASSERT_EQ(ui->fileRequests.size(), 1u);
+        EXPECT_EQ(ui->fileRequests[0].title, c.shownTitle);
+        EXPECT_EQ(ui->fileRequests[0].filter, c.shownFilter);
+    }
+}
+
 TEST_F(ExportDialogTest, SubmitterDialogShowsAndKeepsTheSixLines)
 {
     std::ofstream(SubmitterFile(), std::ios::binary) << "Olwen\r\nLine 1\r\n\r\nLine 3\r\n";

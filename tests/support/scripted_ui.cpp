@@ -46,11 +46,13 @@ std::optional<std::string> ScriptedUi::inputBox(const std::string& prompt, const
 
 std::optional<std::filesystem::path> ScriptedUi::openFileName(const FileDialogRequest& request)
 {
+    fileRequests.push_back(request);
     return Take(fileAnswers_, "open-file dialog", request.title);
 }
 
 std::optional<std::filesystem::path> ScriptedUi::saveFileName(const FileDialogRequest& request)
 {
+    fileRequests.push_back(request);
     return Take(fileAnswers_, "save-file dialog", request.title);
 }
 

@@ -53,6 +53,8 @@ public:
     // What was shown, in order.
     std::vector<ShownMessage> messages;
     std::vector<std::string> prompts;
+    // Every file dialog asked for, open and save alike.
+    std::vector<FileDialogRequest> fileRequests;
     std::vector<std::filesystem::path> openedDocuments;
     // What openDocument answers: false plays a desktop that cannot open it.
     bool documentsOpen = true;
