@@ -67,8 +67,6 @@ constexpr const char* WelcomePictures[] = {"KWscreen.jpg", "KWscreen.jpg.jpg"};
 // The messages that say no printer can be reached.
 constexpr int NoPrinterFirstMessage = 5851;
 constexpr int NoPrinterLastMessage = 5857;
-// The printer device can always write a PDF file, also without a printer.
-constexpr const char* PdfStillAvailable = "Reports can still be previewed and printed to a PDF file.";
 constexpr double StartPrinterFontSize = 12;
 constexpr const char* PrinterFontChoices[] = {"Times New Roman", "Arial"};
 
@@ -174,7 +172,7 @@ std::string NoPrinterMessage()
     std::string text;
     for (int number = NoPrinterFirstMessage; number <= NoPrinterLastMessage; ++number)
         text += (number == NoPrinterFirstMessage ? "" : "\r") + MSG[static_cast<std::size_t>(number)];
-    return text + "\r" + PdfStillAvailable;
+    return text;
 }
 
 // The first of the usual report fonts this system has, else its first font.

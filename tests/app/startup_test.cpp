@@ -701,8 +701,8 @@ TEST_F(StartUp, WithoutAPrinterTheNoticeSaysThatReportsStillGoToAPdfFile)
         if (text.rfind("Kinwell can not find your default printer.\r", 0) == 0)
             notices.push_back(text);
     ASSERT_EQ(notices.size(), 1u);
-    const std::string pdfLine = "\rReports can still be previewed and printed to a PDF file.";
-    EXPECT_EQ(notices[0].substr(notices[0].size() - pdfLine.size()), pdfLine);
+    // The printer device can always write a PDF file: the notice says so.
+    EXPECT_NE(notices[0].find("reports can still be printed to a PDF file"), std::string::npos) << notices[0];
     EXPECT_FALSE(main.programEnded());
     EXPECT_TRUE(FilesOpen);
 }
