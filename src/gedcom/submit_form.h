@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,9 @@ public:
     ~SubmitFRM() override;
 
     void Form_Load();
+    // Enter moves on as Tab does from the name, address and phone boxes,
+    // presses a focused button, and does nothing in the e-mail box.
+    void Form_KeyPress(QKeyEvent* event);
     void Command1_Click();
     void Command2_Click();
 
@@ -32,6 +36,9 @@ public:
     std::array<QLineEdit*, 6> Text1{};
     QPushButton* Command1;
     QPushButton* Command2;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { Form_KeyPress(event); }
 
 private:
     void createControls();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QInputDevice>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -149,6 +151,47 @@ TEST_F(ExportDialogTest, SubmitterDialogShowsAndKeepsTheSixLines)
     dialog.Text1[4]->setText("555");
     dialog.Command1_Click();
     EXPECT_EQ("Olwen\r\nLine 1\r\n\r\nLine 3\r\n555\r\n\r\n", FileText(SubmitterFile()));
+}
+
+// Enter moves on as Tab does from the name, address and phone boxes (the
+// phone box on to OK, the e-mail pair coming after the buttons), does nothing
+// in the e-mail box and presses a focused button; it never presses OK on its
+// own, so no half-typed submitter is written.
+TEST_F(ExportDialogTest, EnterInTheSubmitterDialogMovesOnAsTabDoes)
+{
+    std::filesystem::remove(SubmitterFile());
+    SubmitFRM dialog;
+    dialog.show();
+    dialog.activateWindow();
+    // A keyboard of the test's own: the program's primary one would outlive the application.
+    const QInputDevice keyboard(QStringLiteral("test keyboard"), 1, QInputDevice::DeviceType::Keyboard);
+    const auto pressEnter = [&] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 0, 0, 0, QString(), false, 1, &keyboard);
+        dialog.Form_KeyPress(&enter);
+    };
+    struct Case {
+        QWidget* from;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {dialog.Text1[0], dialog.Text1[1]}, {dialog.Text1[3], dialog.Text1[4]},
+        {dialog.Text1[4], dialog.Command1}, {dialog.Text1[5], dialog.Text1[5]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString());
+        c.from->setFocus();
+        ASSERT_EQ(dialog.focusWidget(), c.from);
+        pressEnter();
+        EXPECT_EQ(dialog.focusWidget(), c.to);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_FALSE(std::filesystem::exists(SubmitterFile()));
+
+    dialog.Command2->setFocus();
+    pressEnter();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(SubmitterFile()));
 }
 
 } // namespace
