@@ -7,6 +7,7 @@
 #include "common/options.h"
 #include "common/shutdown_state.h"
 #include "platform/btrieve.h"
+#include "platform/child_window.h"
 #include "platform/geometry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 #include <array>
@@ -41,7 +41,7 @@ void CloseChild(const std::string& name)
     QWidget* window = windows().find(name);
     if (!window)
         return;
-    QPointer<QWidget> child = FrameChild(window);
+    QPointer<QWidget> child = ChildWindowOf(window);
     if (child->close() && child)
         delete child.data();
 }
@@ -103,7 +103,7 @@ bool CloseFirstOpenChild(const ProcTrace& trace)
         if (name == "FamView")
             SkippingErrors(trace, [] {
                 if (QWidget* edit = windows().find("EditForm"))
-                    FrameChild(edit)->show();
+                    ChildWindowOf(edit)->show();
             });
         SignalCode = 0;
         return true;
@@ -150,7 +150,7 @@ void StoreStartPerson(const ProcTrace& trace)
 
 void SizeToFrame(QWidget* window, const QWidget* frame)
 {
-    QWidget* child = FrameChild(window);
+    QWidget* child = ChildWindowOf(window);
     child->setWindowState(child->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     SetTwipsWidth(child, TwipsWidth(frame));
     SetTwipsHeight(child, TwipsHeight(frame));
@@ -160,13 +160,6 @@ void SizeToFrame(QWidget* window, const QWidget* frame)
 
 // The window the frame holds for a registered child: its sub-window when it
 // has one, otherwise the window itself.
-QWidget* FrameChild(QWidget* window)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        return sub;
-    return window;
-}
-
 void CloseEveryNumberedFile()
 {
     for (int number = 1; number <= HighestFileNumber; ++number)

@@ -38,9 +38,6 @@ inline std::function<void()> ShowBackupQuestion;
 // "make a backup" stops the program without one.
 inline std::function<void()> ShowBackupWindow;
 
-// The window the frame holds for a registered child: its sub-window when it
-// has one, otherwise the window itself.
-QWidget* FrameChild(QWidget* window);
 // Closes every file opened by number.
 void CloseEveryNumberedFile();
 

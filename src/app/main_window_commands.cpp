@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/language_change.h"
 #include "common/messages.h"
+#include "platform/child_window.h"
 #include "platform/codepage.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -99,7 +100,7 @@ void RestoreMinimised(const char* window)
     QWidget* shown = windows().find(window);
     if (!shown)
         return;
-    QWidget* child = FrameChild(shown);
+    QWidget* child = ChildWindowOf(shown);
     if (child->windowState() & Qt::WindowMinimized)
         child->setWindowState(child->windowState() & ~Qt::WindowMinimized);
 }

@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "common/options.h"
 #include "common/report_fonts.h"
+#include "platform/child_window.h"
 #include "platform/codepage.h"
 #include "platform/file_lookup.h"
 #include "platform/geometry.h"
@@ -30,7 +31,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLockFile>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -93,7 +93,7 @@ void SizeFrame(KWMain& main, const StartFrame& size, double screenWidth, double 
     SetTwipsWidth(frame, screenWidth);
     SetTwipsHeight(frame, screenHeight);
     SetFrameSize(*frame, size);
-    QWidget* child = qobject_cast<QMdiSubWindow*>(main.parentWidget()) ? main.parentWidget() : &main;
+    QWidget* child = ChildWindowOf(&main);
     SetTwips(child, 0, 0, TwipsWidth(frame), TwipsHeight(frame));
 }
 

@@ -34,11 +34,16 @@ void ShowChildWindow(QWidget* form, std::function<void()> onActivate)
     RaiseChildWindow(form);
 }
 
+QWidget* ChildWindowOf(QWidget* form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return sub;
+    return form;
+}
+
 void RaiseChildWindow(QWidget* form)
 {
-    QWidget* window = form;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
-        window = sub;
+    QWidget* window = ChildWindowOf(form);
     window->show();
     window->raise();
     window->activateWindow();

@@ -24,6 +24,10 @@ QMdiSubWindow* AddChildWindow(QMdiArea& area, QWidget* form, std::function<void(
 // Without a frame (a window tested alone) the form is shown on its own there.
 void ShowChildWindow(QWidget* form, std::function<void()> onActivate);
 
+// The window the frame holds for a form: its sub-window when it is a child of
+// the frame, otherwise the form itself.
+QWidget* ChildWindowOf(QWidget* form);
+
 // Brings a form that is already shown to the front as the active window:
 // its sub-window when it is a child of the frame, else the form itself.
 void RaiseChildWindow(QWidget* form);

@@ -1,9 +1,9 @@
 #include "platform/main_window_geometry.h"
 
+#include "platform/child_window.h"
 #include "platform/geometry.h"
 #include "platform/window_registry.h"
 
-#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -29,13 +29,11 @@ DialogSize MainWindowSize(const MainGeometry& main)
 
 MainGeometry MainWindowGeometry()
 {
-    const QWidget* main = windows().find("KWMain");
+    QWidget* main = windows().find("KWMain");
     if (main == nullptr)
         return {};
     // Inside the frame the main window's place is that of its sub-window.
-    const QWidget* outer = main;
-    if (auto* sub = qobject_cast<const QMdiSubWindow*>(main->parentWidget()))
-        outer = sub;
+    const QWidget* outer = ChildWindowOf(main);
     return {TwipsLeft(outer), TwipsTop(outer), TwipsWidth(outer), TwipsHeight(outer), TwipsWidth(main),
             outer->isMaximized()};
 }
